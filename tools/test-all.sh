@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the native GoogleTest suites (with sanitizers), then
+# the Windows programs under Wine against the stand-in CAD. Ends with "N passed, N failed".
+#   bash tools/test-all.sh            (set-up included; run as root on a fresh Debian 12)
+# Set ZUMORA_SKIP_SETUP=1 to skip the package step on a machine that already has it.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=${ZUMORA_JOBS:-2}
+
+if [ "${ZUMORA_SKIP_SETUP:-0}" != 1 ]; then
+  bash tools/setup.sh || { echo "test-all: set-up failed" >&2; echo "0 passed, 1 failed"; exit 1; }
+fi
+
+passed=0; failed=0; status=0
+logdir=$root/build/logs; mkdir -p "$logdir"
+
+# Adds the counts of one ctest run (from its closing line) to the totals.
+count() {
+  local log=$1 line total nfail
+  line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+  if [ -z "$line" ]; then
+    grep -q 'No tests were found' "$log" && return 0
+    failed=$((failed + 1)); return 0   # ctest itself did not finish
+  fi
+  total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+  nfail=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$line")
+  passed=$((passed + total - nfail)); failed=$((failed + nfail))
+}
+
+step() { echo; echo "== $*"; }
+
+step "native build and tests"
+if cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug >"$logdir/native-configure.log" 2>&1 &&
+   ninja -C build/native -j"$jobs" >"$logdir/native-build.log" 2>&1; then
+  ctest --test-dir build/native -j"$jobs" --output-on-failure 2>&1 | tee "$logdir/native-test.log" | tail -n 30
+  count "$logdir/native-test.log"
+else
+  echo "native build failed; see $logdir"; tail -n 40 "$logdir"/native-*.log; failed=$((failed + 1)); status=1
+fi
+
+# The shipped target always builds; the Wine tests run the build this machine can execute.
+arch=$(bash tools/wine-arch.sh)
+step "Windows build (i686, shipped)"
+if cmake -S . -B build/win-i686 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >"$logdir/i686-configure.log" 2>&1 &&
+   ninja -C build/win-i686 -j"$jobs" >"$logdir/i686-build.log" 2>&1; then
+  echo "i686 build ok"
+else
+  echo "i686 build failed"; tail -n 40 "$logdir"/i686-*.log; failed=$((failed + 1)); status=1
+fi
+
+winbuild=build/win-$arch
+if [ "$arch" != i686 ]; then
+  step "Windows build ($arch, for Wine on this machine: 32-bit code cannot run here)"
+  if cmake -S . -B "$winbuild" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" >"$logdir/$arch-configure.log" 2>&1 &&
+     ninja -C "$winbuild" -j"$jobs" >"$logdir/$arch-build.log" 2>&1; then
+    echo "$arch build ok"
+  else
+    echo "$arch build failed"; tail -n 40 "$logdir/$arch"-*.log; failed=$((failed + 1)); status=1; winbuild=
+  fi
+fi
+
+if [ -n "$winbuild" ] && [ -f "$winbuild/CTestTestfile.cmake" ]; then
+  step "Wine tests ($winbuild)"
+  if envline=$(bash tools/wine-env.sh up "$winbuild"); then
+    eval "$envline"
+    ctest --test-dir "$winbuild" --output-on-failure --timeout 600 2>&1 | tee "$logdir/wine-test.log" | tail -n 40
+    count "$logdir/wine-test.log"
+  else
+    echo "Wine environment failed"; failed=$((failed + 1))
+  fi
+  bash tools/wine-env.sh down "$winbuild"
+fi
+
+echo
+[ "$failed" -eq 0 ] || status=1
+echo "$passed passed, $failed failed"
+exit $status
