@@ -1,0 +1,110 @@
+// The stand-in CAD's windows. run() creates them and serves their messages on the calling
+// thread until the main window closes; Background does the same on a thread of its own, so
+// that a test host can drive the stand-in's menu from its own process (Wine serves a menu
+// only to the process that owns it).
+//
+// Executables built from this library (see README.md beside this folder):
+//   standin.exe       ProductVersion "R5.0"  -> taken for LT 98 (default release LT98)
+//   standin_r4.exe    ProductVersion "R4.0"  -> taken for LT 97 (default release LT97)
+//   standin_2000.exe  ProductVersion "R15.0" -> taken for LT 2000 (default release LT2000)
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <standin/cad.h>
+
+namespace standin::win {
+
+// Messages a test may send to the main window.
+// Shows the modal dialog (main window disabled until Escape closes it); returns its handle.
+constexpr UINT kShowModalDialog = WM_APP + 1;
+// Returns the modal dialog's handle, or 0 when none is up.
+constexpr UINT kModalDialogWindow = WM_APP + 2;
+
+// Menu ids of the file menu (the layer items start at kFirstLayerCommand).
+constexpr UINT kFileOpenCommand = 0x2001;    // shows the modal dialog
+constexpr UINT kFileSaveCommand = 0x2002;    // greyed
+constexpr UINT kFileExitCommand = 0x2003;
+constexpr UINT kFirstLayerCommand = 0x1000;
+
+struct MenuMessage {
+  UINT message;
+  WPARAM wparam;
+  LPARAM lparam;
+};
+
+// The menu-related messages the main window received, in order. Thread-safe.
+class MenuLog {
+ public:
+  void add(const MenuMessage& m);
+  std::vector<MenuMessage> messages() const;
+  void clear();
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<MenuMessage> messages_;
+};
+
+struct Options {
+  Release release = Release::LT98;
+  std::string drawing = "Drawing1.dwg";
+  bool modal_dialog = false;   // start with the modal dialog up
+  FileAccess files;            // SCRIPT and DXFOUT; empty members fall back to real files
+  std::string script;          // a script file typed in once the windows are up
+  std::string svg_out;         // written after that script (a picture for people)
+  MenuLog* menu_log = nullptr; // receives the main window's menu messages when set
+};
+
+struct Windows {
+  HWND main = nullptr;
+  HWND mdi_client = nullptr;
+  HWND drawing = nullptr;
+  HWND view = nullptr;
+  HWND text = nullptr;
+  HWND command_line = nullptr;  // "Headlands"
+  HWND history = nullptr;       // "MountTam"
+  DWORD thread_id = 0;
+};
+
+// Creates the windows and runs their message loop until the main window is closed.
+// on_ready is called on this thread once every window exists. Returns 0, or 1 when the
+// windows could not be created.
+int run(const Options& options, const std::function<void(const Windows&)>& on_ready = {});
+
+// Asks the stand-in owning `main` to close (from any thread or process).
+void request_close(HWND main);
+
+// The label of a layer menu item turned into its layer name: ASCII characters that a
+// layer name may not hold (< > / \ " : ; ? * | = `) become their full-width forms.
+std::string layer_name_for_item(const std::string& label);
+
+// Every item of the "LAYER 表示" menu as "submenu|item" (CP932).
+std::vector<std::string> layer_menu_paths();
+
+// The stand-in on a thread of its own, for tests in the same process.
+class Background {
+ public:
+  explicit Background(Options options);
+  ~Background();  // closes the windows and joins the thread
+  Background(const Background&) = delete;
+  Background& operator=(const Background&) = delete;
+
+  bool started() const;           // false when the windows could not be created
+  const Windows& windows() const;
+  void close();
+
+  // Runs fn on the stand-in's thread with its interpreter (for checks; do not keep the ref).
+  void with_cad(const std::function<void(const Cad&)>& fn) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace standin::win

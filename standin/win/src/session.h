@@ -1,0 +1,36 @@
+// State shared by the stand-in's windows. Every window of one stand-in lives on one thread,
+// so the session of that thread is reachable without passing pointers through windows.
+#pragma once
+
+#include <windows.h>
+
+#include <standin/cad.h>
+#include <standin/win.h>
+
+namespace standin::win {
+
+// Runs a std::function<void(const Cad&)>* (lParam) on the stand-in's thread.
+constexpr UINT kWithCad = WM_APP + 3;
+
+struct Session {
+  Session(const Options& o, FileAccess files) : options(o), cad(o.release, std::move(files)) {}
+  Options options;
+  Cad cad;
+  Windows windows;
+  HWND modal_dialog = nullptr;
+  bool dialog_from_cad = false;  // the dialog stands for the interpreter's file dialog
+  // Typed input is refused while a dialog of our own is up; the interpreter's file dialog
+  // takes input itself (Escape closes it).
+  bool input_blocked() const { return modal_dialog && !dialog_from_cad; }
+};
+
+Session& session();                 // the session of the calling thread
+void set_session(Session* s);
+
+// After any input: repaint the view and the command-line texts.
+void refresh_all();
+// Typed input from any of the stand-in's windows.
+void type_input(std::string_view bytes);
+
+bool is_lt(Release r);
+}  // namespace standin::win

@@ -1,0 +1,114 @@
+// The separate text window: the history ("MountTam") above the command line ("Headlands").
+// Both keep those names as their window names; WM_GETTEXT asks for their live text.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "gdi.h"
+#include "session.h"
+#include "windows_internal.h"
+
+namespace standin::win {
+namespace {
+
+constexpr int kCommandLineHeight = 24;
+
+std::string live_text(HWND w) {
+  const Session& s = session();
+  return w == s.windows.history ? s.cad.history() : s.cad.command_line();
+}
+
+HFONT text_font() {
+  static GdiObject<HFONT> font([] {
+    LOGFONTA lf{};
+    lf.lfHeight = -14;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    return CreateFontIndirectA(&lf);
+  }());
+  return font.get();
+}
+
+void paint_text(HWND w) {
+  PaintScope ps(w);
+  RECT rc;
+  GetClientRect(w, &rc);
+  BackBuffer buffer(ps.dc(), rc.right, rc.bottom);
+  HDC dc = buffer.dc();
+  FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  Selection sel(dc, text_font());
+  SetBkMode(dc, TRANSPARENT);
+  const std::string text = live_text(w);
+  RECT area = rc;
+  InflateRect(&area, -4, -2);
+  // The history shows its last lines: measure, then shift the text up to end at the bottom.
+  RECT measure = area;
+  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &measure, DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK);
+  const int overflow = (measure.bottom - measure.top) - (area.bottom - area.top);
+  if (overflow > 0) area.top -= overflow;
+  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area, DT_NOPREFIX | DT_WORDBREAK);
+  buffer.present();
+}
+
+void layout(HWND text_window) {
+  RECT rc;
+  GetClientRect(text_window, &rc);
+  const Windows& ws = session().windows;
+  MoveWindow(ws.history, 0, 0, rc.right, std::max<LONG>(rc.bottom - kCommandLineHeight - 2, 0), TRUE);
+  MoveWindow(ws.command_line, 0, rc.bottom - kCommandLineHeight, rc.right, kCommandLineHeight, TRUE);
+}
+
+}  // namespace
+
+LRESULT CALLBACK text_window_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_CREATE: {
+      Windows& ws = session().windows;
+      ws.history = CreateWindowExA(WS_EX_CLIENTEDGE, kHistoryClass, "MountTam", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+                                   w, nullptr, GetModuleHandleA(nullptr), nullptr);
+      ws.command_line = CreateWindowExA(WS_EX_CLIENTEDGE, kCommandLineClass, "Headlands", WS_CHILD | WS_VISIBLE, 0,
+                                        0, 0, 0, w, nullptr, GetModuleHandleA(nullptr), nullptr);
+      return ws.history && ws.command_line ? 0 : -1;
+    }
+    case WM_SIZE:
+      layout(w);
+      return 0;
+    case WM_CHAR:
+      type_char(wp);
+      return 0;
+    case WM_CLOSE:
+      ShowWindow(w, SW_HIDE);  // closing the text window only hides it, like F2 would
+      return 0;
+  }
+  return DefWindowProcA(w, msg, wp, lp);
+}
+
+LRESULT CALLBACK command_text_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(live_text(w).size());
+    case WM_GETTEXT: {
+      if (wp == 0 || lp == 0) return 0;
+      const std::string text = live_text(w);
+      const size_t n = std::min<size_t>(text.size(), wp - 1);
+      char* out = reinterpret_cast<char*>(lp);
+      std::memcpy(out, text.data(), n);
+      out[n] = '\0';
+      return static_cast<LRESULT>(n);
+    }
+    case WM_PAINT:
+      paint_text(w);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_LBUTTONDOWN:
+      SetFocus(w);
+      return 0;
+    case WM_CHAR:
+      type_char(wp);
+      return 0;
+  }
+  return DefWindowProcA(w, msg, wp, lp);
+}
+
+}  // namespace standin::win
