@@ -67,6 +67,12 @@ StopSet::StopSet(std::initializer_list<int> codes) {
   }
 }
 
+StopSet StopSet::from_mask(unsigned mask) {
+  StopSet s{};
+  s.bits_ = std::bitset<8>(mask & 0xFFu);
+  return s;
+}
+
 PollLoop::PollLoop(std::string snapshot_history, std::string snapshot_cmdline, StopSet stops)
     : snapshot_history_(std::move(snapshot_history)), snapshot_cmdline_(std::move(snapshot_cmdline)), stops_(stops) {}
 

@@ -71,4 +71,10 @@ class TOrvex : public TALinks {
   bool Ac_RunScript(const std::string& file_name);
 
   long interval = 200;  // Interval
+
+ private:
+  // Sends a text (key names replaced) to the command line; the copy-data message's result.
+  LRESULT Deliver(const std::string& text);
+  // One wait on a polling thread; `deliver_first` goes out after the snapshot.
+  int32_t WaitFor(int stop_mask, const std::string* deliver_first);
 };

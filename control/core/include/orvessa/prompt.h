@@ -36,6 +36,8 @@ int classify(std::string_view cmdline, std::string_view history);
 class StopSet {
  public:
   StopSet(std::initializer_list<int> codes);
+  static StopSet from_mask(unsigned mask);  // bit n set: code n stops
+  unsigned mask() const { return static_cast<unsigned>(bits_.to_ulong()); }
   bool contains(int code) const { return code >= 0 && code < 8 && bits_.test(static_cast<std::size_t>(code)); }
 
  private:

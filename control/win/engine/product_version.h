@@ -1,0 +1,16 @@
+// The product version of a running AutoCAD LT's executable.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace orvessa::win {
+
+// The executable of the process owning `main` ("" when it cannot be found): from the
+// process snapshot on Windows 95/98, from App Paths of aclt.exe on NT.
+std::string executable_of(HWND main);
+// "ProductVersion" of the first translation of the file's version resource, or "UnKnown".
+std::string product_version(const std::string& path);
+
+}  // namespace orvessa::win
