@@ -1,0 +1,116 @@
+#include "field_read.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace zumora {
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+double parse_plain(const std::string& plain) {
+  // `plain` holds only sign, digits, "." and exponent, as checked by the callers.
+  if (plain.empty()) return 0.0;
+  errno = 0;
+  return std::strtod(plain.c_str(), nullptr);
+}
+
+}  // namespace
+
+double numeric_read(std::string_view text) {
+  std::string plain;
+  bool any_digit = false, seen_point = false;
+  std::size_t i = 0;
+  auto skip_blanks = [&] {
+    while (i < text.size() && is_blank(text[i])) ++i;
+  };
+  skip_blanks();
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+  for (;; ++i) {
+    skip_blanks();
+    if (i >= text.size()) break;
+    const char c = text[i];
+    if (is_digit(c)) {
+      plain += c;
+      any_digit = true;
+    } else if (c == '.' && !seen_point) {
+      plain += c;
+      seen_point = true;
+    } else {
+      break;
+    }
+  }
+  if (!any_digit) return 0.0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::string exponent = "e";
+    std::size_t j = i + 1;
+    while (j < text.size() && is_blank(text[j])) ++j;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    bool exponent_digit = false;
+    for (;; ++j) {
+      while (j < text.size() && is_blank(text[j])) ++j;
+      if (j >= text.size() || !is_digit(text[j])) break;
+      exponent += text[j];
+      exponent_digit = true;
+    }
+    if (exponent_digit) plain += exponent;
+  }
+  if (plain == "+" || plain == "-") return 0.0;
+  return parse_plain(plain);
+}
+
+std::optional<double> text_to_number(std::string_view text) {
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && is_blank(text[begin])) ++begin;
+  while (end > begin && is_blank(text[end - 1])) --end;
+  const std::string_view body = text.substr(begin, end - begin);
+
+  std::string plain;
+  std::size_t i = 0;
+  if (i < body.size() && (body[i] == '+' || body[i] == '-')) plain += body[i++];
+  bool whole_digits = false, fraction_digits = false;
+  for (; i < body.size(); ++i) {
+    const char c = body[i];
+    if (is_digit(c)) {
+      plain += c;
+      whole_digits = true;
+    } else if (c == ',' && whole_digits && i + 1 < body.size() && is_digit(body[i + 1])) {
+      continue;  // thousands separator, only between digits
+    } else {
+      break;
+    }
+  }
+  if (i < body.size() && body[i] == '.') {
+    plain += body[i++];
+    for (; i < body.size() && is_digit(body[i]); ++i) {
+      plain += body[i];
+      fraction_digits = true;
+    }
+  }
+  if (!whole_digits && !fraction_digits) return std::nullopt;
+  if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+    plain += body[i++];
+    if (i < body.size() && (body[i] == '+' || body[i] == '-')) plain += body[i++];
+    bool exponent_digit = false;
+    for (; i < body.size() && is_digit(body[i]); ++i) {
+      plain += body[i];
+      exponent_digit = true;
+    }
+    if (!exponent_digit) return std::nullopt;
+  }
+  if (i != body.size()) return std::nullopt;
+  const double value = parse_plain(plain);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string number_as_typed(std::string_view text) {
+  std::string typed;
+  for (char c : text)
+    if (!is_blank(c) && c != ',') typed += c;
+  return typed;
+}
+
+}  // namespace zumora

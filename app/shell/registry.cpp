@@ -1,0 +1,16 @@
+// The list of dialogs. Each dialog unit exposes one accessor; add new ones here.
+#include "../plan100/frmW1_10.h"
+#include "../plan100/frmW2_10.h"
+#include "dialog.h"
+
+namespace zumora {
+
+std::span<const Dialog* const> all_dialogs() {
+  static const Dialog* const dialogs[] = {
+      &plan100::frmW1_10(),
+      &plan100::frmW2_10(),
+  };
+  return dialogs;
+}
+
+}  // namespace zumora

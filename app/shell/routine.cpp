@@ -1,0 +1,55 @@
+#include "routine.h"
+
+#include "field_read.h"
+
+namespace zumora {
+
+bool layer_mode_on(std::string_view mode_text) {
+  const auto value = text_to_number(mode_text);
+  return value && *value == 1.0;
+}
+
+double Routine::numeric(std::string_view box) const { return numeric_read(fields_.text(box)); }
+
+double Routine::text_number(std::string_view box) {
+  const std::string& text = fields_.text(box);
+  if (const auto value = text_to_number(text)) return *value;
+  stop(fields_.label(box) + " の「" + text + "」は数値として読めません。");
+  return 0.0;
+}
+
+void Routine::add(StepKind kind, std::string text) {
+  if (stopped()) return;
+  list_.steps.push_back(Step{kind, std::move(text)});
+}
+
+void Routine::send(StepKind kind, std::string_view tmpl, const Bindings& b) {
+  if (stopped()) return;
+  Expansion command = expand(tmpl, b, fields_);
+  if (!command.ok()) return stop(std::move(command.error));
+  // A longer text would not reach the command line whole; refuse it rather than send a cut
+  // command. Script files have no such limit.
+  if (kind != StepKind::script && command.text.size() > max_direct_bytes)
+    return stop("コマンドが長すぎて送れません（" + std::to_string(command.text.size()) +
+                " バイト）。入力した寸法を確かめてください。");
+  add(kind, std::move(command.text));
+}
+
+void Routine::direct(std::string_view tmpl, const Bindings& b) { send(StepKind::direct, tmpl, b); }
+void Routine::script(std::string_view tmpl, const Bindings& b) { send(StepKind::script, tmpl, b); }
+void Routine::wait(std::string_view tmpl, const Bindings& b) { send(StepKind::wait, tmpl, b); }
+void Routine::menu(std::string_view path) { add(StepKind::menu, std::string(path)); }
+
+void Routine::layer(std::string_view path) {
+  if (layer_mode_on(fields_.text(layer_mode_box_))) menu(path);
+}
+
+void Routine::pause() { add(StepKind::pause); }
+void Routine::activate() { add(StepKind::activate); }
+void Routine::pick() { add(StepKind::pick); }
+
+void Routine::stop(std::string message) {
+  if (!stopped()) list_.error = std::move(message);
+}
+
+}  // namespace zumora

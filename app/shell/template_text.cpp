@@ -1,0 +1,78 @@
+#include "template_text.h"
+
+#include <cmath>
+
+#include "fields.h"
+#include "number_text.h"
+
+namespace zumora {
+
+Bindings& Bindings::set(std::string name, double value) {
+  values_[std::move(name)] = value;
+  return *this;
+}
+
+Bindings& Bindings::insert_as(std::string box, std::string text) {
+  inserts_[std::move(box)] = std::move(text);
+  return *this;
+}
+
+const double* Bindings::value(std::string_view name) const {
+  auto it = values_.find(name);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+const std::string* Bindings::inserted(std::string_view box) const {
+  auto it = inserts_.find(box);
+  return it == inserts_.end() ? nullptr : &it->second;
+}
+
+bool is_cp932_lead(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+Expansion expand(std::string_view tmpl, const Bindings& bindings, const Fields& fields) {
+  Expansion out;
+  for (std::size_t i = 0; i < tmpl.size();) {
+    const unsigned char c = static_cast<unsigned char>(tmpl[i]);
+    if (is_cp932_lead(c) && i + 1 < tmpl.size()) {
+      out.text.append(tmpl.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    if (c != '{' && c != '[') {
+      out.text += tmpl[i++];
+      continue;
+    }
+    const char close = c == '{' ? '}' : ']';
+    const std::size_t end = tmpl.find(close, i + 1);
+    if (end == std::string_view::npos) {
+      out.error = "コマンドのひな形が閉じていません: " + std::string(tmpl);
+      return out;
+    }
+    const std::string_view name = tmpl.substr(i + 1, end - i - 1);
+    if (c == '{') {
+      const double* value = bindings.value(name);
+      if (!value) {
+        out.error = "コマンドのひな形に値がありません: {" + std::string(name) + "}";
+        return out;
+      }
+      if (!std::isfinite(*value)) {
+        out.error = "数値が大きすぎてコマンドに書けません: {" + std::string(name) + "}";
+        return out;
+      }
+      out.text += number_text(*value);
+    } else if (const std::string* text = bindings.inserted(name)) {
+      out.text += *text;
+    } else if (fields.has(name)) {
+      out.text += fields.text(name);
+    } else {
+      out.error = "コマンドのひな形に入力欄がありません: [" + std::string(name) + "]";
+      return out;
+    }
+    i = end + 1;
+  }
+  return out;
+}
+
+}  // namespace zumora

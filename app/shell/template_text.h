@@ -1,0 +1,42 @@
+#pragma once
+// Command templates written as the drafting rules write them: "LINE @{W},[Text2] @0,{-D} ".
+//   {name}   the number text of the value bound to `name` (names are the expressions
+//            themselves, e.g. "-D", "D/2+20", so a template reads like its rule);
+//   [TextN]  the text of box TextN (or the form bound for it, see Bindings::insert_as);
+//   anything else, spaces and "\r" included, is sent as it stands.
+// Templates are CP932 byte strings; the two bytes of a double-byte character are skipped
+// together so a trail byte equal to "[" or "{" is never taken for a placeholder.
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace zumora {
+
+class Fields;
+
+class Bindings {
+ public:
+  Bindings& set(std::string name, double value);
+  // What [box] inserts instead of the box's text.
+  Bindings& insert_as(std::string box, std::string text);
+
+  const double* value(std::string_view name) const;
+  const std::string* inserted(std::string_view box) const;
+
+ private:
+  std::map<std::string, double, std::less<>> values_;
+  std::map<std::string, std::string, std::less<>> inserts_;
+};
+
+struct Expansion {
+  std::string text;   // the command string, when error is empty
+  std::string error;  // CP932 message for the user
+  bool ok() const { return error.empty(); }
+};
+
+// True for a CP932 lead byte (the first of a double-byte character).
+bool is_cp932_lead(unsigned char byte);
+
+Expansion expand(std::string_view tmpl, const Bindings& bindings, const Fields& fields);
+
+}  // namespace zumora

@@ -1,0 +1,138 @@
+// The dialogs' tables: what the GUI builds and the CLI lists must hold together.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "shell/dialog.h"
+#include "shell/fields.h"
+
+namespace zumora {
+namespace {
+
+using forms::ButtonRole;
+
+TEST(DialogRegistry, ListsTheBuiltDialogsByName) {
+  std::vector<std::string> names;
+  for (const Dialog* d : all_dialogs()) names.emplace_back(d->form->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"frmW1_10", "frmW2_10"}));
+  EXPECT_EQ(find_dialog("frmW9_99"), nullptr);
+  ASSERT_NE(find_dialog("frmW2_10"), nullptr);
+  EXPECT_EQ(find_dialog("frmW2_10")->menu_entry, "1/100 FIX窓");
+  EXPECT_EQ(find_dialog("frmW1_10")->menu_entry, "1/100 引違窓");
+}
+
+TEST(DialogRegistry, CaptionsSizesAndDefaults) {
+  struct Expected {
+    const char* name;
+    const char* caption;
+    int width, height;
+    const char* width_default;
+  };
+  for (const Expected& e : {Expected{"frmW1_10", "Zumora  一般図用　＜引き違い窓＞　平面図", 5835, 3315, "1800"},
+                            Expected{"frmW2_10", "Zumora  一般図用　＜FIX窓＞　平面図", 5895, 3315, "600"}}) {
+    SCOPED_TRACE(e.name);
+    const Dialog& d = *find_dialog(e.name);
+    EXPECT_EQ(d.form->caption, e.caption);
+    EXPECT_EQ(d.form->client_width, e.width);
+    EXPECT_EQ(d.form->client_height, e.height);
+    const Fields f(*d.form);
+    EXPECT_EQ(f.text("Text1"), e.width_default);
+    EXPECT_EQ(f.text("Text2"), "180");
+    EXPECT_EQ(f.text("Text3"), "0");
+    EXPECT_EQ(f.text("Text4"), "0");
+    EXPECT_EQ(f.label("Text1"), "Ｗ：有効幅");
+    EXPECT_EQ(f.label("Text2"), "Ｄ：壁厚");
+    EXPECT_EQ(f.label("Text3"), "角度");
+  }
+}
+
+TEST(DialogRegistry, BoxesTooltipsAndPlacement) {
+  for (const Dialog* d : all_dialogs()) {
+    SCOPED_TRACE(std::string(d->form->name));
+    std::set<std::string_view> names;
+    for (const auto& box : d->form->boxes) {
+      EXPECT_TRUE(names.insert(box.name).second) << box.name;
+      const bool inside = box.rect.top + box.rect.height <= d->form->client_height &&
+                          box.rect.left + box.rect.width <= d->form->client_width;
+      // State fields lie below the client area; the user's boxes inside it.
+      EXPECT_EQ(inside, !box.hidden) << box.name;
+      EXPECT_EQ(box.align, forms::Align::right) << box.name;
+    }
+    const auto tooltip = [&](std::string_view name) {
+      for (const auto& box : d->form->boxes)
+        if (box.name == name) return box.tooltip;
+      return std::string_view("(missing)");
+    };
+    EXPECT_EQ(tooltip("Text1"), "建具の有効寸法を記入する");
+    EXPECT_EQ(tooltip("Text2"), "壁厚の寸法を記入する");
+    EXPECT_EQ(tooltip("Text3"), "回転角度を記入する");
+  }
+}
+
+TEST(DialogRegistry, ButtonColumnAndItsRoutines) {
+  for (const Dialog* d : all_dialogs()) {
+    SCOPED_TRACE(std::string(d->form->name));
+    std::vector<std::string> column;
+    for (const auto& b : d->form->buttons)
+      column.push_back(std::string(b.name) + " " + std::string(b.caption) + " " + std::string(b.tooltip));
+    EXPECT_EQ(column, (std::vector<std::string>{
+                          "Command6 LAYER読込 ",
+                          "Command7 ２０００基点 LT2000の場合のみ使用",
+                          "Command3 ２０００作図 LT2000専用",
+                          "Command8 ９８作図 LT98専用",
+                          "Command1 サーチ 起動しているLTを検索して、認識させる。",
+                          "Command2 アクティブ LTをアクティブにする",
+                          "Command4 戻る メイン画面に戻る。",
+                          "Command5 終了 Zumoraを終了する。",
+                      }));
+    for (const auto& b : d->form->buttons) {
+      EXPECT_EQ(b.rect.width, 1095);
+      EXPECT_EQ(b.rect.height, 315);
+      EXPECT_LE(b.rect.top + b.rect.height, d->form->client_height) << b.name;
+      const bool draws = b.role == ButtonRole::base_point_2000 || b.role == ButtonRole::draw_2000 ||
+                         b.role == ButtonRole::draw_98;
+      EXPECT_EQ(d->routine(b.name) != nullptr, draws) << b.name;
+    }
+    EXPECT_EQ(d->routine(ButtonRole::draw_2000), d->routine("Command3"));
+    EXPECT_EQ(d->routine(ButtonRole::draw_98), d->routine("Command8"));
+    EXPECT_EQ(d->routine(ButtonRole::base_point_2000), d->routine("Command7"));
+  }
+}
+
+TEST(DialogRegistry, LayerOptionGroupWritesTheModeField) {
+  for (const Dialog* d : all_dialogs()) {
+    SCOPED_TRACE(std::string(d->form->name));
+    ASSERT_EQ(d->form->option_groups.size(), 1u);
+    const auto& g = d->form->option_groups[0];
+    EXPECT_EQ(g.name, "Option1");
+    EXPECT_EQ(g.state_box, "Text4");
+    EXPECT_EQ(g.frame_caption, "LAYER");
+    EXPECT_EQ(g.frame_tooltip, "レイヤを選択");
+    ASSERT_EQ(g.buttons.size(), 2u);
+    EXPECT_EQ(g.buttons[0].caption, "現在画層");
+    EXPECT_EQ(g.buttons[1].caption, "指定画層");
+    Fields f(*d->form);
+    // The state field starts as the selected button writes it.
+    EXPECT_EQ(f.text(g.state_box), g.buttons[static_cast<std::size_t>(g.selected)].value);
+    EXPECT_TRUE(f.choose("Option1", 1));
+    EXPECT_EQ(f.text("Text4"), "1");
+    EXPECT_TRUE(f.choose("Option1", 0));
+    EXPECT_EQ(f.text("Text4"), "0");
+    EXPECT_FALSE(f.choose("Option1", 2));
+    EXPECT_FALSE(f.choose("Option2", 0));
+    EXPECT_EQ(f.text("Text4"), "0");
+  }
+}
+
+TEST(DialogRegistry, OnlyTheFormsBoxesCanBeSet) {
+  Fields f(*find_dialog("frmW1_10")->form);
+  EXPECT_TRUE(f.set("Text1", "900"));
+  EXPECT_EQ(f.text("Text1"), "900");
+  EXPECT_FALSE(f.set("Text9", "1"));
+  EXPECT_FALSE(f.has("Text9"));
+  EXPECT_EQ(f.text("Text9"), "");
+}
+
+}  // namespace
+}  // namespace zumora
