@@ -1,9 +1,14 @@
 // The stand-in CAD's command interpreter: a portable model of the command line of a
 // Japanese AutoCAD LT as the control and the dialogs use it. All text is CP932 bytes.
+//
+// The Win32 program feeds typed bytes in (type), shows command_line() and history() in its
+// text window, draws entities() and sends mouse picks (pick) while wants_point() is true.
+// Nothing here throws on bad input: a bad input becomes a message in the history.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,9 +37,17 @@ struct Entity {
   double rotation_deg = 0; // Text, world degrees
   std::string justify;     // Text: "" (left) or the option letters typed ("C", "M", "R", "BL", ...)
   std::string text;        // Text content (CP932)
+  std::uint32_t handle = 0;  // unique per drawing, never reused
+};
+
+struct Layer {
+  std::string name;
+  int color = 7;                        // colour index 1..255
+  std::string linetype = "CONTINUOUS";
 };
 
 // File access used by SCRIPT and DXFOUT, so that tests can run without a disk.
+// Paths arrive as typed (CP932, quotes removed). Missing functions mean "cannot".
 struct FileAccess {
   std::function<std::optional<std::string>(const std::string& path)> read;
   std::function<bool(const std::string& path, const std::string& data)> write;
@@ -45,16 +58,29 @@ class Cad {
   explicit Cad(Release release = Release::LT98, FileAccess files = {});
 
   // Typed input, byte by byte, as the keyboard or a copy-data message delivers it:
-  // space/CR end an input (only CR inside a TEXT string), 27 cancels, 8 erases, 0 is ignored.
+  // space/CR/LF end an input (only CR/LF inside a TEXT string; a space inside a double-quoted
+  // file name is kept), 27 cancels, 8 erases the last character, 0 is ignored.
+  // A SCRIPT started by this input has run completely when type returns.
   void type(std::string_view bytes);
 
-  // The current command line: the prompt and what has been typed after it.
+  // The current command line: the prompt and what has been typed after it
+  // ("ｺﾏﾝﾄﾞ:" when idle, ">>" in front while a transparent command waits, "" while a
+  // file dialog is open).
   std::string command_line() const;
-  // The command history, lines joined by "\r\n" (the last line is the current prompt line).
+  // The command history: finished lines (prompt + input) and messages, joined by "\r\n".
+  // The current prompt is not part of it; it is command_line().
   std::string history() const;
+  // At most this many history lines are kept; older ones scroll away (default 1000).
+  void set_history_limit(std::size_t lines);
 
-  bool wants_point() const;       // a point prompt is up (a mouse pick is accepted)
+  bool wants_point() const;       // a prompt that takes a point is up (a mouse pick is accepted)
   void pick(Point world);         // the user picks a point with the mouse
+  // Distance within which a picked point selects an entity (world units; default 10).
+  void set_pick_tolerance(double world_units);
+
+  // A file dialog is open (SCRIPT or DXFOUT with FILEDIA 1): the main window should be
+  // disabled; typed input other than Escape is ignored; Escape closes it and cancels.
+  bool dialog_open() const;
 
   // A layer menu item: cancels the running command as ^C^C does, then makes the layer
   // current (created on first use).
@@ -63,10 +89,12 @@ class Cad {
   const std::vector<Entity>& entities() const;
   const std::string& current_layer() const;
   std::vector<std::string> layers() const;   // in creation order, "0" first
+  const std::vector<Layer>& layer_table() const;
   Release release() const;
   bool idle() const;                         // at the command prompt, nothing running
+  std::string drawing_name() const;          // "Drawing1.dwg"
 
-  // System variables as SETVAR shows them ("LASTPOINT" as "x,y,z").
+  // System variables as SETVAR shows them ("LASTPOINT" as "x,y,z" in the current UCS).
   std::optional<std::string> variable(const std::string& name) const;
 
  private:
@@ -74,8 +102,17 @@ class Cad {
   std::shared_ptr<Impl> impl_;
 };
 
+// RGB (0xRRGGBB) of a layer's colour for a picture on a white background.
+std::uint32_t layer_rgb(const Cad& cad, const std::string& layer);
+
+// CP932 -> UTF-8 for the SVG export. Natively iconv is used; a Windows host sets one built on
+// MultiByteToWideChar/WideCharToMultiByte. Without one, non-ASCII characters become "?".
+using Utf8Converter = std::string (*)(std::string_view cp932);
+void set_utf8_converter(Utf8Converter converter);
+std::string cp932_to_utf8(std::string_view cp932);
+
 // Exports of the drawing.
-std::string to_dxf(const Cad& cad);   // AutoCAD R12-style ASCII DXF, entities on their layers
-std::string to_svg(const Cad& cad);   // a picture, y up, colours by layer
+std::string to_dxf(const Cad& cad);   // R12 ASCII DXF, $DWGCODEPAGE ANSI_932, CP932 text
+std::string to_svg(const Cad& cad);   // a standalone UTF-8 picture, y up, colours by layer
 
 }  // namespace standin

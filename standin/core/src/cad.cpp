@@ -1,0 +1,62 @@
+#include "standin/cad.h"
+
+#include "export.h"
+#include "session.h"
+#include "text.h"
+
+namespace standin {
+
+struct Cad::Impl {
+  Impl(Release r, FileAccess f) : session(r, std::move(f)) {}
+  detail::Session session;
+};
+
+Cad::Cad(Release release, FileAccess files) : impl_(std::make_shared<Impl>(release, std::move(files))) {}
+
+void Cad::type(std::string_view bytes) { impl_->session.type(bytes); }
+std::string Cad::command_line() const { return impl_->session.command_line(); }
+std::string Cad::history() const { return impl_->session.history(); }
+void Cad::set_history_limit(std::size_t lines) { impl_->session.set_history_limit(lines); }
+bool Cad::wants_point() const { return impl_->session.wants_point(); }
+void Cad::pick(Point world) { impl_->session.pick(world); }
+void Cad::set_pick_tolerance(double world_units) {
+  if (world_units > 0) impl_->session.pick_tolerance = world_units;
+}
+bool Cad::dialog_open() const { return impl_->session.dialog_open(); }
+
+void Cad::menu_layer(const std::string& layer) {
+  auto& s = impl_->session;
+  s.type("\x1b\x1b");  // ^C^C
+  bool typeable = !layer.empty();
+  for (char c : layer)
+    if (static_cast<unsigned char>(c) <= ' ') typeable = false;
+  if (typeable) {
+    s.type("_-LAYER _M " + layer + "  ");
+  } else {
+    s.set_current_layer(s.make_layer(layer.empty() ? "0" : layer).name);
+  }
+}
+
+const std::vector<Entity>& Cad::entities() const { return impl_->session.entities(); }
+const std::string& Cad::current_layer() const { return impl_->session.current_layer(); }
+std::vector<std::string> Cad::layers() const {
+  std::vector<std::string> names;
+  for (const auto& l : impl_->session.layers()) names.push_back(l.name);
+  return names;
+}
+const std::vector<Layer>& Cad::layer_table() const { return impl_->session.layers(); }
+Release Cad::release() const { return impl_->session.release; }
+bool Cad::idle() const { return impl_->session.idle(); }
+std::string Cad::drawing_name() const { return impl_->session.drawing_name; }
+std::optional<std::string> Cad::variable(const std::string& name) const { return impl_->session.variable(name); }
+
+std::uint32_t layer_rgb(const Cad& cad, const std::string& layer) {
+  for (const auto& l : cad.layer_table())
+    if (detail::iequals(l.name, layer)) return detail::color_rgb(l.color);
+  return detail::color_rgb(7);
+}
+
+std::string to_dxf(const Cad& cad) { return detail::dxf_text(cad.entities(), cad.layer_table()); }
+std::string to_svg(const Cad& cad) { return detail::svg_text(cad.entities(), cad.layer_table()); }
+
+}  // namespace standin

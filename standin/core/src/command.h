@@ -1,0 +1,64 @@
+// One running command of the command line: it shows a prompt and takes finished inputs.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "standin/cad.h"
+
+namespace standin::detail {
+
+class Session;
+
+// How typed bytes end an input at a prompt.
+enum class InputMode {
+  Normal,      // a space or a line end ends it
+  TextString,  // only a line end ends it (TEXT's string)
+  FileName,    // as Normal, but a space inside double quotes is kept
+};
+
+struct Prompt {
+  std::string text;               // ends with ":" (shown without the input)
+  InputMode mode = InputMode::Normal;
+  bool takes_point = false;       // a pick is accepted here
+};
+
+struct Input {
+  std::string text;               // as typed (CP932), without the ending space/CR
+  std::optional<Point> picked;    // a mouse pick (world)
+};
+
+class Command {
+ public:
+  virtual ~Command() = default;
+  // Called once when the command starts; false when it has already ended.
+  virtual bool start(Session&) { return true; }
+  virtual Prompt prompt(const Session& s) const = 0;
+  // One finished input; false when the command has ended.
+  virtual bool input(Session& s, const Input& in) = 0;
+  // Commands that may run inside another one (typed with a leading apostrophe).
+  virtual bool transparent() const { return false; }
+};
+
+// The command of a name typed at the command prompt (without "'" and "_"); none if unknown.
+// A system variable's name gives SETVAR of that variable.
+std::unique_ptr<Command> make_command(const Session& s, std::string_view name);
+// The canonical name of a command for repeating it ("LINE" for "l").
+std::string canonical_name(std::string_view name);
+
+std::unique_ptr<Command> make_line();
+std::unique_ptr<Command> make_arc();
+std::unique_ptr<Command> make_circle();
+std::unique_ptr<Command> make_text();
+std::unique_ptr<Command> make_ucs();
+std::unique_ptr<Command> make_osnap();
+std::unique_ptr<Command> make_id();
+std::unique_ptr<Command> make_setvar(std::optional<std::string> variable);
+std::unique_ptr<Command> make_select();
+std::unique_ptr<Command> make_script();
+std::unique_ptr<Command> make_dxfout();
+std::unique_ptr<Command> make_layer();
+
+}  // namespace standin::detail

@@ -1,0 +1,180 @@
+// R12 ASCII DXF: HEADER (code page 932), TABLES (LTYPE, LAYER, STYLE), BLOCKS, ENTITIES.
+// Texts stay CP932 bytes, as $DWGCODEPAGE ANSI_932 tells a reader.
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "export.h"
+#include "geometry.h"
+#include "text.h"
+
+namespace standin::detail {
+
+namespace {
+
+class DxfWriter {
+ public:
+  void tag(int code, std::string_view value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%3d", code);
+    out_ += buf;
+    out_ += "\r\n";
+    out_ += value;
+    out_ += "\r\n";
+  }
+  void tag(int code, double value) { tag(code, number(value)); }
+  void tag(int code, int value) { tag(code, std::to_string(value)); }
+  void point(int code, Point p) {
+    tag(code, p.x);
+    tag(code + 10, p.y);
+    tag(code + 20, 0.0);
+  }
+  std::string take() { return std::move(out_); }
+
+ private:
+  static std::string number(double v) {
+    std::string s = shortest(v);
+    if (s.find_first_of(".e") == std::string::npos) s += ".0";
+    return s;
+  }
+  std::string out_;
+};
+
+struct TextAlign {
+  int h = 0, v = 0;          // groups 72 and 73
+  double fx = 0, fy = 0;     // where the given point lies, in widths and heights from the baseline start
+};
+
+TextAlign align_of(const std::string& j) {
+  if (j == "C") return {1, 0, 0.5, 0};
+  if (j == "M") return {4, 0, 0.5, 0.5};
+  if (j == "R") return {2, 0, 1, 0};
+  int h = 0, v = 0;
+  if (j.size() == 2) {
+    v = j[0] == 'T' ? 3 : j[0] == 'M' ? 2 : 1;
+    h = j[1] == 'C' ? 1 : j[1] == 'R' ? 2 : 0;
+  }
+  return {h, v, h * 0.5, v == 3 ? 1.0 : v == 2 ? 0.5 : 0.0};
+}
+
+void write_entity(DxfWriter& w, const Entity& e) {
+  switch (e.kind) {
+    case Entity::Kind::Line:
+      w.tag(0, "LINE");
+      w.tag(8, e.layer);
+      w.point(10, e.a);
+      w.point(11, e.b);
+      break;
+    case Entity::Kind::Circle:
+      w.tag(0, "CIRCLE");
+      w.tag(8, e.layer);
+      w.point(10, e.center);
+      w.tag(40, e.radius);
+      break;
+    case Entity::Kind::Arc:
+      w.tag(0, "ARC");
+      w.tag(8, e.layer);
+      w.point(10, e.center);
+      w.tag(40, e.radius);
+      w.tag(50, e.start_deg);
+      w.tag(51, e.end_deg);
+      break;
+    case Entity::Kind::Text: {
+      TextAlign a = align_of(e.justify);
+      // The first alignment point is the baseline start; readers that honour 72/73 use 11.
+      Point start = e.insert + rotate({-a.fx * text_width(e), -a.fy * e.height}, e.rotation_deg);
+      w.tag(0, "TEXT");
+      w.tag(8, e.layer);
+      w.point(10, a.h == 0 && a.v == 0 ? e.insert : start);
+      w.tag(40, e.height);
+      w.tag(1, e.text);
+      w.tag(50, e.rotation_deg);
+      w.tag(7, std::string_view("STANDARD"));
+      if (a.h != 0 || a.v != 0) {
+        w.tag(72, a.h);
+        w.point(11, e.insert);
+        w.tag(73, a.v);
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers) {
+  DxfWriter w;
+  Box box = extents(entities).value_or(Box{});
+
+  w.tag(0, "SECTION");
+  w.tag(2, "HEADER");
+  w.tag(9, "$ACADVER");
+  w.tag(1, std::string_view("AC1009"));
+  w.tag(9, "$DWGCODEPAGE");
+  w.tag(3, std::string_view("ANSI_932"));
+  w.tag(9, "$INSBASE");
+  w.point(10, {});
+  w.tag(9, "$EXTMIN");
+  w.point(10, box.min);
+  w.tag(9, "$EXTMAX");
+  w.point(10, box.max);
+  w.tag(0, "ENDSEC");
+
+  std::set<std::string> linetypes = {"CONTINUOUS"};
+  for (const auto& l : layers) linetypes.insert(upper(l.linetype));
+
+  w.tag(0, "SECTION");
+  w.tag(2, "TABLES");
+  w.tag(0, "TABLE");
+  w.tag(2, "LTYPE");
+  w.tag(70, static_cast<int>(linetypes.size()));
+  for (const auto& name : linetypes) {  // patterns are not modelled: every linetype draws solid
+    w.tag(0, "LTYPE");
+    w.tag(2, name);
+    w.tag(70, 0);
+    w.tag(3, name == "CONTINUOUS" ? std::string("Solid line") : name);
+    w.tag(72, 65);
+    w.tag(73, 0);
+    w.tag(40, 0.0);
+  }
+  w.tag(0, "ENDTAB");
+  w.tag(0, "TABLE");
+  w.tag(2, "LAYER");
+  w.tag(70, static_cast<int>(layers.size()));
+  for (const auto& l : layers) {
+    w.tag(0, "LAYER");
+    w.tag(2, l.name);
+    w.tag(70, 0);
+    w.tag(62, l.color);
+    w.tag(6, upper(l.linetype));
+  }
+  w.tag(0, "ENDTAB");
+  w.tag(0, "TABLE");
+  w.tag(2, "STYLE");
+  w.tag(70, 1);
+  w.tag(0, "STYLE");
+  w.tag(2, "STANDARD");
+  w.tag(70, 0);
+  w.tag(40, 0.0);
+  w.tag(41, 1.0);
+  w.tag(50, 0.0);
+  w.tag(71, 0);
+  w.tag(42, 2.5);
+  w.tag(3, std::string_view("txt"));
+  w.tag(4, std::string_view(""));
+  w.tag(0, "ENDTAB");
+  w.tag(0, "ENDSEC");
+
+  w.tag(0, "SECTION");
+  w.tag(2, "BLOCKS");
+  w.tag(0, "ENDSEC");
+
+  w.tag(0, "SECTION");
+  w.tag(2, "ENTITIES");
+  for (const auto& e : entities) write_entity(w, e);
+  w.tag(0, "ENDSEC");
+  w.tag(0, "EOF");
+  return w.take();
+}
+
+}  // namespace standin::detail

@@ -1,0 +1,112 @@
+// The state of the stand-in CAD behind Cad: drawing, variables, command line and history.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "geometry.h"
+#include "standin/cad.h"
+
+namespace standin::detail {
+
+inline constexpr const char* kCommandPrompt = "ｺﾏﾝﾄﾞ:";
+inline constexpr const char* kPointRejected = "点を指定 または ｵﾌﾟｼｮﾝのｷｰﾜｰﾄﾞを入力してください.";
+inline constexpr const char* kInvalid = "無効です.";
+inline constexpr const char* kCancelled = "*ｷｬﾝｾﾙ*";
+inline constexpr const char* kResumed = "ｺﾏﾝﾄﾞ再開.";
+
+class Session {
+ public:
+  Session(Release release, FileAccess files);
+
+  // --- command line ---
+  void type(std::string_view bytes);
+  void pick(Point world);
+  void escape();
+  std::string command_line() const;
+  std::string history() const;
+  void set_history_limit(std::size_t lines);
+  bool wants_point() const;
+  bool dialog_open() const { return dialog_; }
+  bool idle() const { return !command_ && !dialog_; }
+
+  // --- for commands ---
+  void message(std::string line);
+  void open_dialog() { dialog_ = true; }
+  // The point of an input (typed in the current UCS, "@" relative forms, or picked), made the
+  // last point; none when the input is not a point (nothing changes then).
+  std::optional<Point> take_point(const Input& in);
+  std::optional<Point> parse_point(std::string_view text) const;   // world, no side effect
+  // A distance typed as a number, or given as a point measured from base.
+  std::optional<double> take_distance(const Input& in, Point base);
+  // An angle in UCS degrees typed as a number, or given as a point seen from base.
+  std::optional<double> take_angle(const Input& in, Point base);
+  void set_last_point(Point world) { last_point_ = world; }
+  Point last_point() const { return last_point_; }
+  const Ucs& ucs() const { return ucs_; }
+  void set_ucs(const Ucs& u);
+  bool previous_ucs();
+  std::uint32_t add_entity(Entity e);   // on the current layer; returns its handle
+  void remove_entity(std::uint32_t handle);
+  const std::vector<Entity>& entities() const { return entities_; }
+  bool running_script() const { return script_depth_ > 0; }
+  void run_script_after(std::string content) { script_after_ = std::move(content); }
+  // SELECT's Previous set.
+  std::vector<std::uint32_t> previous_set;
+  double pick_tolerance = 10;
+
+  // --- layers and variables ---
+  Layer* find_layer(std::string_view name);
+  const Layer* find_layer(std::string_view name) const;
+  Layer& make_layer(std::string_view name);   // existing or new
+  const std::vector<Layer>& layers() const { return layers_; }
+  const std::string& current_layer() const { return clayer_; }
+  void set_current_layer(const std::string& name) { clayer_ = name; }
+  std::optional<std::string> variable(std::string_view name) const;
+
+  Release release;
+  FileAccess files;
+  int filedia = 1;
+  int osmode = 0;
+  double textsize = 2.5;
+  double text_rotation = 0;
+  double circle_radius = 0;
+  std::string drawing_name = "Drawing1.dwg";
+
+ private:
+  void type_byte(unsigned char c);
+  void finish_input(Input in);
+  void run_at_command_prompt(const std::string& text);
+  void start(std::unique_ptr<Command> cmd, bool as_transparent);
+  void dispatch(const Input& in);
+  void end_transparent();
+  void feed_script(const std::string& content);
+  Prompt current_prompt() const;
+  std::string prompt_text() const;
+  void push_line(std::string line);
+
+  std::vector<Entity> entities_;
+  std::uint32_t next_handle_ = 1;
+  std::vector<Layer> layers_;
+  std::string clayer_ = "0";
+  Ucs ucs_;
+  std::vector<Ucs> ucs_stack_;
+  Point last_point_;
+
+  std::deque<std::string> history_;
+  std::size_t history_limit_ = 1000;
+  std::string pending_;
+  std::unique_ptr<Command> command_;
+  std::unique_ptr<Command> transparent_;
+  std::string last_command_;
+  bool dialog_ = false;
+  int script_depth_ = 0;
+  std::optional<std::string> script_after_;
+};
+
+}  // namespace standin::detail

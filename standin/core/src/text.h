@@ -1,0 +1,35 @@
+// Byte-string helpers for CP932 text: double-byte aware case folding, trimming, numbers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace standin::detail {
+
+bool is_lead_byte(unsigned char c);
+// Upper-cases ASCII letters only, never a trail byte of a double-byte character.
+std::string upper(std::string_view s);
+bool iequals(std::string_view a, std::string_view b);
+std::string_view trim(std::string_view s);
+// Removes the last whole character (both bytes of a double-byte one).
+void erase_last_char(std::string& s);
+bool is_ascii(std::string_view s);
+
+// A plain decimal number as the command line takes it ("12", "-0.5", "+3", "1e3").
+std::optional<double> parse_number(std::string_view s);
+std::optional<int> parse_int(std::string_view s);
+// Fixed notation with 4 decimals, never "-0.0000".
+std::string fixed4(double v);
+// Shortest text that reads back as the same double (DXF, SVG).
+std::string shortest(double v);
+
+// Strips one "_" (international name) in front of a keyword or command name.
+std::string_view strip_underscore(std::string_view s);
+
+}  // namespace standin::detail
+
+namespace standin::detail {
+// A file name as typed: surrounding double quotes removed, doubled quotes inside made single.
+std::string unquote(std::string_view s);
+}  // namespace standin::detail
