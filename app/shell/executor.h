@@ -1,0 +1,50 @@
+#pragma once
+// Hands a step list to the dialog's control, one call a step, and does the frame's own
+// buttons. The control is reached through ControlCalls, so the same code runs against the
+// real OrvessaCtl in the GUI and against a recorder in tests.
+#include <functional>
+#include <string>
+
+#include "form.h"
+#include "steps.h"
+
+namespace zumora {
+
+inline constexpr std::string_view layer_script_path = "C:\\Program Files\\Zumora\\Plus.scr";
+
+// The members of OrvessaCtl the program uses, by their interface names. Each returns false
+// when the call came back with a failure status (the member's own result is never used).
+class ControlCalls {
+ public:
+  virtual ~ControlCalls() = default;
+  virtual bool AcSerch() = 0;
+  virtual bool AcActive() = 0;
+  virtual bool AcCommand(const std::string& value) = 0;
+  virtual bool Ac_SendCommand(const std::string& value) = 0;
+  virtual bool AcCmd_Id(const std::string& value) = 0;
+  virtual bool Ac_Menu(const std::string& value) = 0;
+  virtual bool Ac_MakeScript(const std::string& file_name, const std::string& value) = 0;
+  virtual bool Ac_RunScript(const std::string& file_name) = 0;
+  // What the last failed call said about itself (CP932), if anything.
+  virtual std::string failure_description() const { return {}; }
+};
+
+struct Outcome {
+  std::size_t steps_done = 0;
+  bool abandoned = false;  // the window went away during a pause: nothing more was sent
+  std::string error;       // for a message box; empty when the routine ran to its end
+};
+
+// The pacing pause: returns false when the routine must not go on (its window is gone).
+using Pause = std::function<bool()>;
+
+Outcome execute(const StepList& list, ControlCalls& control, const Pause& pause);
+
+// "サーチ", "アクティブ" and "LAYER読込". Other roles do nothing here.
+Outcome run_frame_button(forms::ButtonRole role, ControlCalls& control);
+
+// Lets the window events run once (run_events_once returns false when the window went
+// away), then waits 0.1 s on the steady clock with no events.
+bool pacing_pause(const std::function<bool()>& run_events_once);
+
+}  // namespace zumora
