@@ -1,0 +1,52 @@
+#pragma once
+// The menu window MAIN and the About box as data: menu bar, buttons, fixed paths, identity.
+#include <span>
+#include <string_view>
+
+namespace zumora::main_window {
+
+inline constexpr std::string_view title = "Zumora";
+inline constexpr int version_major = 1, version_minor = 0, version_revision = 1;
+inline constexpr std::string_view caption = "Zumora   <Main MENU>";
+inline constexpr int client_width = 3615, client_height = 690;  // twips
+
+inline constexpr std::string_view lt2000_exe = "C:\\Program Files\\ACAD LT 2000\\aclt.exe";
+inline constexpr std::string_view lt98_exe = "C:\\Program Files\\AutoCAD LT 98\\aclt.exe";
+inline constexpr std::string_view calculator_exe = "calc.exe";
+inline constexpr std::string_view help_file = "C:\\Program Files\\Zumora\\Zumodoc.hlp";
+inline constexpr int help_context = 2;
+
+inline constexpr std::string_view second_instance_message =
+    "このアプリケーションを複数起動することはできません。";
+
+enum class Action {
+  popup,      // opens `items`
+  separator,
+  launch_lt2000,
+  launch_lt98,
+  exit,
+  load_layers,
+  calculator,
+  open_help,
+  about,
+  open_dialog,  // `dialog` names it
+};
+
+struct MenuItem {
+  std::string_view caption;
+  Action action;
+  std::string_view dialog = {};
+  std::span<const MenuItem> items = {};
+};
+
+// The menu bar, left to right.
+std::span<const MenuItem> menu_bar();
+
+// Every drawing dialog the menu can open, in menu order, built or not.
+struct DialogEntry {
+  std::string_view dialog;
+  std::string_view menu_entry;
+};
+std::span<const DialogEntry> dialog_entries();
+
+}  // namespace zumora::main_window

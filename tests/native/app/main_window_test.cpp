@@ -1,0 +1,55 @@
+#include "shell/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "shell/dialog.h"
+
+namespace zumora::main_window {
+namespace {
+
+void collect_dialogs(std::span<const MenuItem> items, std::vector<std::string>& out) {
+  for (const auto& item : items) {
+    if (item.action == Action::popup) collect_dialogs(item.items, out);
+    if (item.action == Action::open_dialog)
+      out.push_back(std::string(item.dialog) + "=" + std::string(item.caption));
+  }
+}
+
+std::vector<std::string> captions(std::span<const MenuItem> items) {
+  std::vector<std::string> out;
+  for (const auto& item : items) out.emplace_back(item.caption);
+  return out;
+}
+
+TEST(MainMenu, BarAndItsPlainMenus) {
+  const auto bar = menu_bar();
+  EXPECT_EQ(captions(bar), (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "作図(&D)", "ﾂｰﾙ(&T)", "ﾍﾙﾌﾟ(&H)"}));
+  EXPECT_EQ(captions(bar[0].items), (std::vector<std::string>{"LT2000起動", "-", "LT98起動", "-", "Exit(&E)"}));
+  EXPECT_EQ(captions(bar[1].items), (std::vector<std::string>{"1/100 建具", "1/50 建具", "-", "建具 姿図", "-",
+                                                              "建具 断面図", "-", "階段", "建築記号"}));
+  EXPECT_EQ(captions(bar[2].items), (std::vector<std::string>{"画層の読込み", "-", "電卓"}));
+  EXPECT_EQ(captions(bar[3].items), (std::vector<std::string>{"ヘルプを開く", "ﾊﾞｰｼﾞｮﾝ情報"}));
+  EXPECT_EQ(captions(bar[1].items[0].items),
+            (std::vector<std::string>{"1/100 引違窓", "1/100 FIX窓", "1/100 片開き窓", "1/100 回転窓",
+                                      "1/100 両開窓", "-", "1/100 片開き扉", "1/100 両開扉"}));
+}
+
+TEST(MainMenu, OpensEachOfThe22DialogsOnceAndTheBuiltOnesAgree) {
+  std::vector<std::string> from_menu, from_catalogue;
+  collect_dialogs(menu_bar(), from_menu);
+  for (const auto& e : dialog_entries())
+    from_catalogue.push_back(std::string(e.dialog) + "=" + std::string(e.menu_entry));
+  EXPECT_EQ(from_menu.size(), 22u);
+  EXPECT_EQ(from_menu, from_catalogue);
+  for (const Dialog* d : all_dialogs()) {
+    const std::string entry = std::string(d->form->name) + "=" + std::string(d->menu_entry);
+    EXPECT_NE(std::find(from_menu.begin(), from_menu.end(), entry), from_menu.end()) << entry;
+  }
+}
+
+}  // namespace
+}  // namespace zumora::main_window
