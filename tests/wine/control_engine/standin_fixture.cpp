@@ -1,0 +1,109 @@
+#include "standin_fixture.h"
+
+#include <vector>
+
+namespace enginetest {
+
+bool eventually(const std::function<bool()>& done, int limit_ms) {
+  for (int waited = 0; waited < limit_ms; waited += 20) {
+    if (done()) return true;
+    ::Sleep(20);
+  }
+  return done();
+}
+
+std::string text_of(HWND w) {
+  char buf[4096] = {};
+  ::SendMessageA(w, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf));
+  return buf;
+}
+
+void type_keys(HWND main, const std::string& bytes) {
+  for (unsigned char c : bytes) ::PostMessageA(main, WM_CHAR, c, 1);
+}
+
+void press_escape() {
+  INPUT in[2] = {};
+  in[0].type = in[1].type = INPUT_KEYBOARD;
+  in[0].ki.wVk = in[1].ki.wVk = VK_ESCAPE;
+  in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, in, sizeof(INPUT));
+}
+
+void StandinTest::SetUp() {
+  standin::win::Options o = options();
+  o.menu_log = &menu_log_;
+  standin_ = std::make_unique<standin::win::Background>(o);
+  ASSERT_TRUE(standin_->started());
+  engine_.interval = 50;
+}
+
+void StandinTest::TearDown() { standin_.reset(); }
+
+size_t StandinTest::entity_count() const {
+  size_t n = 0;
+  standin_->with_cad([&](const standin::Cad& cad) { n = cad.entities().size(); });
+  return n;
+}
+
+std::string StandinTest::current_layer() const {
+  std::string layer;
+  standin_->with_cad([&](const standin::Cad& cad) { layer = cad.current_layer(); });
+  return layer;
+}
+
+void StandinTest::link() {
+  ASSERT_EQ(engine_.Search(), 1);
+  ASSERT_TRUE(engine_.IsLinked());
+}
+
+namespace {
+
+struct FindMain {
+  DWORD pid;
+  HWND found;
+};
+
+BOOL CALLBACK find_main(HWND w, LPARAM p) {
+  auto* f = reinterpret_cast<FindMain*>(p);
+  DWORD pid = 0;
+  ::GetWindowThreadProcessId(w, &pid);
+  char cls[64] = {};
+  ::GetClassNameA(w, cls, sizeof cls);
+  char title[256] = {};
+  ::GetWindowTextA(w, title, sizeof title);
+  if (pid == f->pid && std::string(cls).rfind("Afx:", 0) == 0 && std::string(title).find("ｳｨﾝﾄﾞｳ") == std::string::npos) {
+    f->found = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+StandinProcess::StandinProcess(const std::string& args) {
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  std::string line = "\"" + standin_exe() + "\" " + args;
+  std::vector<char> cmd(line.begin(), line.end());
+  cmd.push_back('\0');
+  if (!::CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_)) return;
+  FindMain f{pi_.dwProcessId, nullptr};
+  eventually([&] {
+    f.found = nullptr;
+    ::EnumWindows(find_main, reinterpret_cast<LPARAM>(&f));
+    // Ready once the text window exists as well (it is created after the main window).
+    return f.found && ::IsWindowVisible(f.found);
+  });
+  main_ = f.found;
+}
+
+StandinProcess::~StandinProcess() {
+  if (!pi_.hProcess) return;
+  if (main_) standin::win::request_close(main_);
+  if (::WaitForSingleObject(pi_.hProcess, 10000) != WAIT_OBJECT_0) ::TerminateProcess(pi_.hProcess, 1);
+  ::CloseHandle(pi_.hThread);
+  ::CloseHandle(pi_.hProcess);
+}
+
+}  // namespace enginetest
