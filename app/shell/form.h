@@ -37,6 +37,7 @@ struct Label {
   bool transparent = true;  // back colour unused
   Font font;
   Align align = Align::left;
+  bool hidden = false;
 };
 
 struct TextBox {
@@ -51,7 +52,10 @@ struct TextBox {
 
 // What a button does. The common ones are handled by the frame; the drawing ones run the
 // dialog's routine for that button.
-enum class ButtonRole { search, activate, load_layers, back, quit, base_point_2000, draw_2000, draw_98 };
+enum class ButtonRole {
+  search, activate, load_layers, back, quit, base_point_2000, draw_2000, draw_98,
+  close,  // the About box's OK
+};
 
 struct Button {
   std::string_view name;  // "Command7"
@@ -59,6 +63,8 @@ struct Button {
   std::string_view tooltip;
   Rect rect;
   ButtonRole role;
+  bool is_default = false;  // Enter presses it
+  bool is_cancel = false;   // Escape presses it
 };
 
 struct OptionButton {
@@ -106,6 +112,10 @@ struct Form {
   std::span<const Line> lines{};
   std::span<const Shape> shapes{};
   std::span<const Rect> white_frames{};  // white rectangles framing the button column
+  bool centred = true;
+  // The program icon drawn at this point (twips), when `show_icon`.
+  bool show_icon = false;
+  int icon_left = 0, icon_top = 0;
 };
 
 }  // namespace zumora::forms

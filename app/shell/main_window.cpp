@@ -78,7 +78,69 @@ constexpr DialogEntry entries[] = {
     {"frmStar", "階段"},                {"frmK1", "建築記号"},
 };
 
+using namespace forms;
+
+constexpr Colour button_face = 0xC0C0C0, blue = 0x0000FF, shadow_grey = 0x808080;
+constexpr Font title_font(int points_x100) { return {"Times New Roman", points_x100, true, true}; }
+
+constexpr Label main_labels[] = {
+    {"lblShadow", "Zumora", {690, 45, 1500, 405}, colour::red, button_face, true, title_font(1575)},
+    {"lblName", "Zumora", {660, 15, 1500, 405}, blue, button_face, true, title_font(1575)},
+    {"lblVer", "Ver 1.0.1", {720, 420, 1200, 225}, blue, button_face, true, Font{}},
+};
+
+constexpr Button main_buttons[] = {
+    {"Command2", "レイヤ読込", "LTに画層を読み込む", {2280, 75, 1215, 270}, ButtonRole::load_layers},
+    {"Command1", "終了", "終了する", {2280, 375, 1215, 270}, ButtonRole::quit, true},
+};
+
+constexpr Line etched_top[] = {
+    {0, 0, 3615, 0, shadow_grey}, {0, 15, 3615, 15, colour::white},
+};
+
+constexpr Form main{
+    .name = "MAIN", .caption = caption, .client_width = client_width,
+    .client_height = client_height, .back = button_face, .labels = main_labels,
+    .buttons = main_buttons, .lines = etched_top, .show_icon = true, .icon_left = 120, .icon_top = 105,
+};
+
+constexpr Label about_labels[] = {
+    {"lblShadow", "Zumora", {1230, 150, 2400, 495}, colour::red, button_face, true, title_font(1800)},
+    {"lblName", "Zumora", {1200, 120, 2400, 495}, blue, button_face, true, title_font(1800)},
+    {"lblVer", "Ver 1.0.1", {1260, 645, 1800, 225}, blue, button_face, true, Font{}},
+    {"lblFor", "for", {1260, 885, 600, 225}, colour::black, button_face, true, Font{}},
+    {"lblCad", "AutoCAD LT98 / LT2000", {1260, 1110, 3000, 225}, colour::black, button_face, true, Font{}},
+    {"lblNote", "Zumora Ver1.00 for AutoCAD LT98", {240, 1620, 3000, 195}, shadow_grey, button_face, true,
+     Font{"ＭＳ Ｐゴシック", 750, true, true}},
+    {"lblTitle", "", {240, 2400, 1500, 225}, colour::black, button_face, true, Font{}, Align::left, true},
+    {"lblVersion", "", {1800, 2400, 1500, 225}, colour::black, button_face, true, Font{}, Align::left, true},
+};
+
+constexpr Button about_buttons[] = {
+    {"cmdOK", "OK", "Main画面に戻る", {3480, 1650, 1095, 375}, ButtonRole::close, true, true},
+};
+
+constexpr Line etched_rule[] = {
+    {240, 1470, 4545, 1470, shadow_grey}, {240, 1485, 4545, 1485, colour::white},
+};
+
+constexpr Form about{
+    .name = "frmAbout", .caption = "", .client_width = 4785, .client_height = 2175,
+    .back = button_face, .labels = about_labels, .buttons = about_buttons, .lines = etched_rule,
+    .show_icon = true, .icon_left = 240, .icon_top = 240,
+};
+
 }  // namespace
+
+const forms::Form& main_form() { return main; }
+const forms::Form& about_form() { return about; }
+
+std::string about_caption() { return std::string(title) + "のﾊﾞｰｼﾞｮﾝ情報"; }
+
+std::string version_label() {
+  return "ﾊﾞｰｼﾞｮﾝ " + std::to_string(version_major) + "." + std::to_string(version_minor) + "." +
+         std::to_string(version_revision);
+}
 
 std::span<const MenuItem> menu_bar() { return bar; }
 std::span<const DialogEntry> dialog_entries() { return entries; }

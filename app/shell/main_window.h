@@ -1,7 +1,10 @@
 #pragma once
 // The menu window MAIN and the About box as data: menu bar, buttons, fixed paths, identity.
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "form.h"
 
 namespace zumora::main_window {
 
@@ -38,6 +41,14 @@ struct MenuItem {
   std::string_view dialog = {};
   std::span<const MenuItem> items = {};
 };
+
+// MAIN's form: title, version, the two buttons ("レイヤ読込" Command2, "終了" Command1).
+const forms::Form& main_form();
+// The About box's form (frmAbout).
+const forms::Form& about_form();
+// Set at the About box's load: its caption and its version label.
+std::string about_caption();   // "Zumoraのﾊﾞｰｼﾞｮﾝ情報"
+std::string version_label();   // "ﾊﾞｰｼﾞｮﾝ 1.0.1"
 
 // The menu bar, left to right.
 std::span<const MenuItem> menu_bar();

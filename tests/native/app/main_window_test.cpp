@@ -53,3 +53,29 @@ TEST(MainMenu, OpensEachOfThe22DialogsOnceAndTheBuiltOnesAgree) {
 
 }  // namespace
 }  // namespace zumora::main_window
+
+namespace zumora::main_window {
+namespace {
+
+TEST(AboutBox, CaptionAndVersionAreMadeFromTheProgramIdentity) {
+  EXPECT_EQ(about_caption(), "Zumoraのﾊﾞｰｼﾞｮﾝ情報");
+  EXPECT_EQ(version_label(), "ﾊﾞｰｼﾞｮﾝ 1.0.1");
+}
+
+TEST(MainForm, ButtonsAndTheirRoles) {
+  const auto& buttons = main_form().buttons;
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_EQ(buttons[0].caption, "レイヤ読込");
+  EXPECT_EQ(buttons[0].tooltip, "LTに画層を読み込む");
+  EXPECT_EQ(buttons[0].role, forms::ButtonRole::load_layers);
+  EXPECT_EQ(buttons[1].caption, "終了");
+  EXPECT_EQ(buttons[1].tooltip, "終了する");
+  EXPECT_TRUE(buttons[1].is_default);
+  EXPECT_EQ(main_form().caption, "Zumora   <Main MENU>");
+  const auto& ok = about_form().buttons[0];
+  EXPECT_TRUE(ok.is_default && ok.is_cancel);
+  EXPECT_EQ(ok.tooltip, "Main画面に戻る");
+}
+
+}  // namespace
+}  // namespace zumora::main_window
