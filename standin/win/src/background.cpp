@@ -1,5 +1,6 @@
 // The stand-in on a thread of its own inside a test host.
 #include <condition_variable>
+#include <future>
 #include <thread>
 
 #include "session.h"
@@ -53,6 +54,14 @@ void Background::close() {
 
 void Background::with_cad(const std::function<void(const Cad&)>& fn) const {
   if (state_->ok) SendMessageA(state_->windows.main, kWithCad, 0, reinterpret_cast<LPARAM>(&fn));
+}
+
+void Background::handle_posted() const {
+  if (!state_->ok) return;
+  // Posted messages are handled in order: once this one has run, so have the earlier ones.
+  std::promise<void> done;
+  const std::function<void(const Cad&)> mark = [&done](const Cad&) { done.set_value(); };
+  if (PostMessageA(state_->windows.main, kWithCad, 0, reinterpret_cast<LPARAM>(&mark))) done.get_future().wait();
 }
 
 }  // namespace standin::win

@@ -101,6 +101,8 @@ class Background {
 
   // Runs fn on the stand-in's thread with its interpreter (for checks; do not keep the ref).
   void with_cad(const std::function<void(const Cad&)>& fn) const;
+  // Returns once the stand-in's thread has handled every message posted to it before.
+  void handle_posted() const;
 
  private:
   struct State;

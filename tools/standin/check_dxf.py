@@ -1,0 +1,53 @@
+#!/usr/bin/python3
+"""Reads a DXF written by the stand-in CAD with ezdxf: the audit must find no errors, and the
+model space must hold exactly the expected lines (in either direction).
+
+    check_dxf.py file.dxf --line x1,y1,x2,y2 [--line ...] [--layer NAME]
+"""
+import argparse
+import math
+import sys
+
+import ezdxf
+
+
+def close(a, b):
+    return math.isclose(a[0], b[0], abs_tol=1e-6) and math.isclose(a[1], b[1], abs_tol=1e-6)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("dxf")
+    parser.add_argument("--line", action="append", default=[], help="x1,y1,x2,y2")
+    parser.add_argument("--layer", help="layer every expected line is on")
+    args = parser.parse_args()
+
+    try:
+        doc = ezdxf.readfile(args.dxf)
+    except (IOError, ezdxf.DXFStructureError) as e:
+        print(f"check_dxf: cannot read {args.dxf}: {e}")
+        return 1
+    auditor = doc.audit()
+    failures = [f"audit error: {e.message}" for e in auditor.errors]
+
+    lines = [e for e in doc.modelspace() if e.dxftype() == "LINE"]
+    expected = [tuple(float(v) for v in spec.split(",")) for spec in args.line]
+    if len(lines) != len(expected):
+        failures.append(f"{len(lines)} LINE entities, expected {len(expected)}")
+    for x1, y1, x2, y2 in expected:
+        match = [l for l in lines
+                 if (close(l.dxf.start, (x1, y1)) and close(l.dxf.end, (x2, y2)))
+                 or (close(l.dxf.start, (x2, y2)) and close(l.dxf.end, (x1, y1)))]
+        if not match:
+            failures.append(f"no LINE {x1},{y1} -> {x2},{y2}")
+        elif args.layer and match[0].dxf.layer != args.layer:
+            failures.append(f"LINE {x1},{y1} -> {x2},{y2} on layer {match[0].dxf.layer}, expected {args.layer}")
+
+    for f in failures:
+        print("check_dxf:", f)
+    print("check_dxf:", "ok" if not failures else "FAILED", args.dxf)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
