@@ -4,6 +4,7 @@
 //   --script FILE       a script typed in at start (every line end is one Enter)
 //   --svg FILE          the drawing as SVG, written after that script
 //   --modal             start with the modal dialog up
+//   --close-all         ask every running stand-in to close, then exit (for scripts)
 #include <windows.h>
 
 #include <cstdio>
@@ -90,4 +91,7 @@ standin::win::Options parse(int argc, char** argv) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return standin::win::run(parse(__argc, __argv)); }
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  if (__argc == 2 && std::strcmp(__argv[1], "--close-all") == 0) return standin::win::close_running_standins() > 0 ? 0 : 1;
+  return standin::win::run(parse(__argc, __argv));
+}

@@ -137,4 +137,24 @@ int run(const Options& options, const std::function<void(const Windows&)>& on_re
 
 void request_close(HWND main) { PostMessageA(main, WM_CLOSE, 0, 0); }
 
+namespace {
+
+BOOL CALLBACK close_if_standin(HWND w, LPARAM count) {
+  char name[64] = {};
+  GetClassNameA(w, name, sizeof name);
+  if (std::string_view(name) == kMainClass) {
+    request_close(w);
+    ++*reinterpret_cast<int*>(count);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+int close_running_standins() {
+  int count = 0;
+  EnumWindows(close_if_standin, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
 }  // namespace standin::win

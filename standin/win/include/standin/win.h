@@ -79,6 +79,8 @@ int run(const Options& options, const std::function<void(const Windows&)>& on_re
 
 // Asks the stand-in owning `main` to close (from any thread or process).
 void request_close(HWND main);
+// Asks every running stand-in on the desktop to close; returns how many were asked.
+int close_running_standins();
 
 // The label of a layer menu item turned into its layer name: ASCII characters that a
 // layer name may not hold (< > / \ " : ; ? * | = `) become their full-width forms.
