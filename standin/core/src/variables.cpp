@@ -36,10 +36,8 @@ std::string acadver(Release r) {
 }
 
 std::string julian_now() {
-  // <chrono> does not build with the CP932 execution character set; timespec_get does.
-  std::timespec ts{};
-  std::timespec_get(&ts, TIME_UTC);
-  double days = (static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9) / 86400.0;
+  // <chrono> does not build with the CP932 execution character set; time() does, everywhere.
+  double days = static_cast<double>(std::time(nullptr)) / 86400.0;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.8f", days + 2440587.5);
   return buf;
