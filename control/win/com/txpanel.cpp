@@ -161,6 +161,12 @@ LRESULT TXPanel::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       EndPaint(window, &ps);
       return 0;
     }
+    case WM_PRINTCLIENT: {
+      RECT client;
+      GetClientRect(window, &client);
+      Draw(reinterpret_cast<HDC>(wparam), client);
+      return 0;
+    }
     case WM_WINDOWPOSCHANGING: {
       // The panel keeps its size whatever the container asks for.
       auto* pos = reinterpret_cast<WINDOWPOS*>(lparam);

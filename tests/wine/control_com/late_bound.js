@@ -1,0 +1,24 @@
+// JScript client: creates the control by name, calls members and sees a failure as an
+// exception with a description. Prints its own verdict (Wine's host exits 0 on errors).
+var failures = 0;
+function check(name, condition) {
+  if (!condition) { WScript.Echo("FAIL " + name); failures++; }
+}
+try {
+  var ctl = new ActiveXObject("Orvessa.OrvessaCtl");
+  check("Interval default", ctl.Interval == 200);
+  check("AcSerch with nothing running", ctl.AcSerch() == 0);
+  check("AcCount", ctl.AcCount == 0);
+  check("GetAcPath 9", ctl.GetAcPath(9) === "");
+  check("ZumenName(-1)", ctl.ZumenName(-1) === "");
+  ctl.Cursor = 3;
+  check("Cursor ignored", ctl.Cursor == 0);
+  var refused = false, described = false;
+  try { ctl.Interval = -1; } catch (e) { refused = true; described = e.description.length > 0; }
+  check("negative Interval refused", refused && described);
+  check("Interval kept", ctl.Interval == 200);
+} catch (e) {
+  WScript.Echo("FAIL unexpected error " + (e.number >>> 0).toString(16));
+  failures++;
+}
+WScript.Echo(failures == 0 ? "VERDICT PASS" : "VERDICT FAIL (" + failures + ")");
