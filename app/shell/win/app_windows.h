@@ -1,0 +1,109 @@
+#pragma once
+// The program's windows and their life cycle: MAIN, the About box and one drawing dialog at
+// a time. Only one of MAIN and a dialog is loaded; closing the last window ends the program.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form_window.h"
+#include "orvessa_host.h"
+#include "shell/dialog.h"
+#include "shell/main_window.h"
+
+namespace zumora::win {
+
+class App;
+
+// A window carrying its own OrvessaCtl1, linked with AcSerch when it loads.
+class LinkedWindow : public FormWindow {
+ public:
+  LinkedWindow(App& app, const forms::Form& form) : FormWindow(form), app_(app) {}
+  OrvessaHost& control() { return control_; }
+
+ protected:
+  void on_created() override;
+  // A failure status or a stopped routine: tell the user; the program goes on.
+  void report(const std::string& error);
+
+  App& app_;
+  OrvessaHost control_;
+};
+
+class MainWindow : public LinkedWindow {
+ public:
+  explicit MainWindow(App& app) : LinkedWindow(app, main_window::main_form()) {}
+
+ protected:
+  void on_created() override;
+  void on_button(const forms::Button& button) override;
+  void on_menu(int id) override;
+  void on_close() override;
+
+ private:
+  void build_menu(HMENU menu, std::span<const main_window::MenuItem> items);
+  std::vector<const main_window::MenuItem*> menu_items_;
+};
+
+class AboutWindow : public FormWindow {
+ public:
+  explicit AboutWindow(App& app) : FormWindow(main_window::about_form()), app_(app) {}
+
+ protected:
+  void on_created() override;
+  void on_button(const forms::Button& button) override;
+  void on_close() override;
+
+ private:
+  App& app_;
+};
+
+class DialogWindow : public LinkedWindow {
+ public:
+  DialogWindow(App& app, const Dialog& dialog) : LinkedWindow(app, *dialog.form), dialog_(dialog) {}
+  bool closed() const { return closed_; }
+
+ protected:
+  void on_button(const forms::Button& button) override;
+  void on_close() override;
+  void on_destroyed() override { closed_ = true; }
+
+ private:
+  const Dialog& dialog_;
+  bool closed_ = false;
+};
+
+class App {
+ public:
+  explicit App(HINSTANCE instance) : instance_(instance) {}
+
+  HINSTANCE instance() const { return instance_; }
+  bool show_main();
+  void show_about();
+  void close_about();
+  void open_dialog(std::string_view name);
+  // "戻る": the dialog goes, MAIN comes back (and searches again).
+  void back_to_main();
+  // "終了": at once, even in the middle of a routine.
+  [[noreturn]] void quit_now();
+  // The user closed the last window.
+  void end();
+
+  // Keyboard handling for the active form; true when the message was used.
+  bool pre_translate(MSG& msg);
+  // Frees windows that went away, once no routine of theirs is on the stack.
+  void collect();
+  // The pacing pause's "let pending events run once"; false when the window is gone.
+  bool run_events_once(const DialogWindow& dialog);
+
+ private:
+  HINSTANCE instance_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<AboutWindow> about_;
+  std::unique_ptr<DialogWindow> dialog_;
+  std::vector<std::unique_ptr<FormWindow>> retired_;
+};
+
+}  // namespace zumora::win

@@ -1,0 +1,40 @@
+#pragma once
+// The window's OrvessaCtl1: placed by program identifier through the system's ActiveX host
+// window (atl.dll "AtlAxWin"), found only through the registry, and called late-bound
+// through IDispatch by dispatch identifier. It lives and dies with its parent window.
+#include <windows.h>
+#include <oaidl.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "shell/executor.h"
+#include "win_handles.h"
+
+namespace zumora::win {
+
+class OrvessaHost : public ControlCalls {
+ public:
+  // Places the control on `parent` at (x, y) pixels, below the visible client area.
+  bool create(HWND parent, int x, int y);
+  bool available() const { return dispatch_ != nullptr; }
+
+  bool AcSerch() override;
+  bool AcActive() override;
+  bool AcCommand(const std::string& value) override;
+  bool Ac_SendCommand(const std::string& value) override;
+  bool AcCmd_Id(const std::string& value) override;
+  bool Ac_Menu(const std::string& value) override;
+  bool Ac_MakeScript(const std::string& file_name, const std::string& value) override;
+  bool Ac_RunScript(const std::string& file_name) override;
+  std::string failure_description() const override { return failure_; }
+
+ private:
+  bool call(DISPID member, std::initializer_list<std::string> args);
+
+  Library atl_;
+  ComPtr<IDispatch> dispatch_;
+  std::string failure_;
+};
+
+}  // namespace zumora::win
