@@ -28,6 +28,7 @@ void mark_ready(std::mutex& mutex, std::condition_variable& cv, bool& ready) {
 
 Background::Background(Options options) : state_(std::make_unique<State>()) {
   State* st = state_.get();
+  options.in_process_caption_reads = true;
   st->thread = std::thread([st, options = std::move(options)] {
     const int rc = run(options, [st](const Windows& w) {
       st->windows = w;

@@ -12,13 +12,20 @@ namespace standin::win {
 // Runs a std::function<void(const Cad&)>* (lParam) on the stand-in's thread.
 constexpr UINT kWithCad = WM_APP + 3;
 
+// The last length request to a command-line text window (see in_process_caption_reads).
+struct LengthRequest {
+  bool pending = false;
+  LRESULT answered = 0;
+};
+
 struct Session {
   Session(const Options& o, FileAccess files) : options(o), cad(o.release, std::move(files)) {}
   Options options;
   Cad cad;
   Windows windows;
   HWND modal_dialog = nullptr;
-  bool dialog_from_cad = false;  // the dialog stands for the interpreter's file dialog
+  bool dialog_from_cad = false;
+  LengthRequest command_line_length, history_length;  // the dialog stands for the interpreter's file dialog
   // Typed input is refused while a dialog of our own is up; the interpreter's file dialog
   // takes input itself (Escape closes it).
   bool input_blocked() const { return modal_dialog && !dialog_from_cad; }

@@ -50,6 +50,27 @@ void paint_text(HWND w) {
   buffer.present();
 }
 
+LengthRequest& length_request(HWND w) {
+  Session& s = session();
+  return w == s.windows.history ? s.history_length : s.command_line_length;
+}
+
+// A caption read made in this process: GetWindowTextA with a 256-byte buffer, no length asked.
+bool is_in_process_caption_read(HWND w, WPARAM buffer_size) {
+  LengthRequest& request = length_request(w);
+  const bool follows_length = request.pending && static_cast<WPARAM>(request.answered) + 1 == buffer_size;
+  request.pending = false;
+  return session().options.in_process_caption_reads && buffer_size == 256 && !follows_length;
+}
+
+LRESULT copy_text(const std::string& text, WPARAM buffer_size, LPARAM buffer) {
+  const size_t n = std::min<size_t>(text.size(), buffer_size - 1);
+  char* out = reinterpret_cast<char*>(buffer);
+  std::memcpy(out, text.data(), n);
+  out[n] = '\0';
+  return static_cast<LRESULT>(n);
+}
+
 void layout(HWND text_window) {
   RECT rc;
   GetClientRect(text_window, &rc);
@@ -85,17 +106,15 @@ LRESULT CALLBACK text_window_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT CALLBACK command_text_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(live_text(w).size());
-    case WM_GETTEXT: {
-      if (wp == 0 || lp == 0) return 0;
-      const std::string text = live_text(w);
-      const size_t n = std::min<size_t>(text.size(), wp - 1);
-      char* out = reinterpret_cast<char*>(lp);
-      std::memcpy(out, text.data(), n);
-      out[n] = '\0';
-      return static_cast<LRESULT>(n);
+    case WM_GETTEXTLENGTH: {
+      const auto length = static_cast<LRESULT>(live_text(w).size());
+      length_request(w) = {true, length};
+      return length;
     }
+    case WM_GETTEXT:
+      if (wp == 0 || lp == 0) return 0;
+      if (is_in_process_caption_read(w, wp)) break;  // DefWindowProc answers the stored name
+      return copy_text(live_text(w), wp, lp);
     case WM_PAINT:
       paint_text(w);
       return 0;

@@ -196,6 +196,36 @@ TEST_F(StandinThread, ClickWithoutAPointPromptDrawsNothing) {
   EXPECT_TRUE(read_cad<bool>(*cad_, [](const Cad& c) { return c.entities().empty(); }));
 }
 
+TEST_F(StandinThread, CaptionReadsInThisProcessSeeTheNamesAndTextReadsTheLiveTexts) {
+  EXPECT_EQ(type(main_, "LINE 0,0 "), TRUE);
+  const struct {
+    HWND window;
+    const char* name;
+    std::string live;
+  } cases[] = {
+      {cad_->windows().command_line, "Headlands",
+       read_cad<std::string>(*cad_, [](const Cad& c) { return c.command_line(); })},
+      {cad_->windows().history, "MountTam", read_cad<std::string>(*cad_, [](const Cad& c) { return c.history(); })},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    char caption[256] = {};
+    GetWindowTextA(c.window, caption, sizeof caption);
+    EXPECT_EQ(std::string(caption), c.name);
+    // Length first, then that many bytes plus one: the live text.
+    const LRESULT length = SendMessageA(c.window, WM_GETTEXTLENGTH, 0, 0);
+    std::string live(static_cast<size_t>(length) + 1, '\0');
+    SendMessageA(c.window, WM_GETTEXT, live.size(), reinterpret_cast<LPARAM>(live.data()));
+    live.resize(static_cast<size_t>(length));
+    EXPECT_FALSE(live.empty());
+    EXPECT_EQ(live, c.live);
+    // Any other buffer size without a length request: the live text as well.
+    char big[4096] = {};
+    SendMessageA(c.window, WM_GETTEXT, sizeof big, reinterpret_cast<LPARAM>(big));
+    EXPECT_EQ(std::string(big), live);
+  }
+}
+
 TEST(StandinLayerNames, ItemLabelsBecomeValidLayerNames) {
   const struct {
     const char* label;

@@ -59,6 +59,13 @@ struct Options {
   std::string script;          // a script file typed in once the windows are up
   std::string svg_out;         // written after that script (a picture for people)
   MenuLog* menu_log = nullptr; // receives the main window's menu messages when set
+  // In the stand-in's own process GetWindowTextA asks the window itself (WM_GETTEXT with its
+  // buffer size) instead of reading the stored name. When set, the "Headlands"/"MountTam"
+  // windows answer a WM_GETTEXT with a 256-byte buffer that does not follow a length request
+  // with their names, so that a caption read in this process sees what another process
+  // sees. Reads that ask the length first, or use another buffer size, get the live text.
+  // Background sets it.
+  bool in_process_caption_reads = false;
 };
 
 struct Windows {
@@ -89,7 +96,8 @@ std::string layer_name_for_item(const std::string& label);
 // Every item of the "LAYER 表示" menu as "submenu|item" (CP932).
 std::vector<std::string> layer_menu_paths();
 
-// The stand-in on a thread of its own, for tests in the same process.
+// The stand-in on a thread of its own, for tests in the same process
+// (with Options::in_process_caption_reads set).
 class Background {
  public:
   explicit Background(Options options);
