@@ -59,6 +59,49 @@ TEST_P(SlidingWindowLt98, DrawsTheWindowAtThePickedPointAndAngle) {
 INSTANTIATE_TEST_SUITE_P(Angles, SlidingWindowLt98, ::testing::Values(0, 30, -90),
                          [](const auto& info) { return info.param < 0 ? "Minus" + std::to_string(-info.param) : std::to_string(info.param); });
 
+// The LT 2000 flow of the same window: base point button, then the draw button with its mix
+// of script and direct deliveries and layer steps (layer mode 1). Direct commands that leave
+// LINE waiting are cancelled by the two escapes of the next script or by the layer menu.
+TEST(SlidingWindowLt2000, DrawsTheSameWindowWithEachGroupOnItsLayer) {
+  Disk disk;
+  Cad cad(Release::LT2000, disk.access());
+  auto by_script = [&](const std::string& text) {
+    disk.files["C:\\TEMP\\OrvessaCtl.scr"] = "_filedia 1\r\n" + text + "\r\n";
+    cad.type("\x1b\x1b" "filedia 0\r_script\r\"C:\\TEMP\\OrvessaCtl.scr\"\r");
+  };
+  by_script("UCS Z 30");  // base point button
+  cad.type("Id ");
+  ASSERT_TRUE(cad.wants_point());
+  cad.pick({1000, 500});
+
+  by_script("-OSNAP OFF ");  // draw button
+  cad.menu_layer("建具断面線");
+  by_script("LINE @ @0,-180 ");
+  cad.type("LINE @1800,180 @0,-180 ");
+  cad.menu_layer("建具外形線");
+  by_script("LINE @-1800,180 @1800,0 ");
+  by_script("LINE @0,-180 @-1800,0 ");
+  cad.menu_layer("建具断面線");
+  cad.type("LINE @0,110 @950,0 ");
+  by_script("LINE @-100,-40 @950,0 ");
+  cad.menu_layer("建具矢印");
+  cad.type("LINE @-900,230 @0,-420  _UCS W ");
+  cad.type("-OSNAP END,MID,INT,CEN,NOD,INS,PER ");
+
+  expect_lines(cad, {1000, 500}, 30,
+               {{0, 0, 0, -180}, {1800, 0, 1800, -180}, {0, 0, 1800, 0}, {1800, -180, 0, -180},
+                {0, -70, 950, -70}, {850, -110, 1800, -110}, {900, 120, 900, -300}});
+  std::vector<std::string> layers;
+  for (const auto& e : cad.entities()) layers.push_back(e.layer);
+  EXPECT_EQ(layers, (std::vector<std::string>{"建具断面線", "建具断面線", "建具外形線", "建具外形線", "建具断面線",
+                                              "建具断面線", "建具矢印"}));
+  EXPECT_TRUE(cad.idle());
+  EXPECT_EQ(cad.variable("OSMODE"), "239");
+  EXPECT_EQ(cad.variable("FILEDIA"), "1");
+  cad.type("ID 0,0 ");
+  EXPECT_EQ(last_line(cad), "X = 0.0000     Y = 0.0000     Z = 0.0000") << "the world UCS is back";
+}
+
 // The three annotation symbols of the scale 1/50 (S 50, R 4) in both releases.
 
 class FittingSymbol : public ::testing::TestWithParam<Release> {};

@@ -53,6 +53,7 @@ struct FileAccess {
   std::function<bool(const std::string& path, const std::string& data)> write;
 };
 
+// One drawing with its command line. Copies of a Cad share the same drawing.
 class Cad {
  public:
   explicit Cad(Release release = Release::LT98, FileAccess files = {});
