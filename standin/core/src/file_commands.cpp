@@ -8,10 +8,23 @@ namespace standin::detail {
 
 namespace {
 
+// Appends ext when the file name part has none. Trail bytes of double-byte characters can
+// equal "\\", so the separators are found character by character.
 std::string with_extension(std::string name, const char* ext) {
-  auto slash = name.find_last_of("\\/:");
-  auto dot = name.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) name += ext;
+  std::size_t name_start = 0;
+  std::optional<std::size_t> dot;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (is_lead_byte(static_cast<unsigned char>(c))) {
+      ++i;
+    } else if (c == '\\' || c == '/' || c == ':') {
+      name_start = i + 1;
+      dot.reset();
+    } else if (c == '.') {
+      dot = i;
+    }
+  }
+  if (!dot || *dot < name_start) name += ext;
   return name;
 }
 

@@ -67,12 +67,15 @@ TEST(Script, QuotedNameKeepsSpacesAndDoubledQuotes) {
   EXPECT_EQ(last_line(cad), "X = 5.0000     Y = 6.0000     Z = 0.0000");
 }
 
-TEST(Script, NameWithoutExtensionGetsScr) {
+TEST(Script, NameWithoutExtensionGetsScrAndOneWithAnExtensionKeepsIt) {
   Disk disk;
   disk.files["C:\\x\\b.scr"] = "ID 7,8\r\n";
+  disk.files["C:\\x\\a.表"] = "ID 1,8\r\n";  // the trail byte of 表 is a backslash
   Cad cad(Release::LT98, disk.access());
   cad.type("FILEDIA 0 SCRIPT C:\\x\\b ");
   EXPECT_EQ(last_line(cad), "X = 7.0000     Y = 8.0000     Z = 0.0000");
+  cad.type("SCRIPT C:\\x\\a.表 ");
+  EXPECT_EQ(last_line(cad), "X = 1.0000     Y = 8.0000     Z = 0.0000");
 }
 
 TEST(Script, MissingFileGivesAMessageAndEnds) {
