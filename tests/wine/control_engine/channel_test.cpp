@@ -54,8 +54,11 @@ TEST_F(Channel, SendCommandEnablesALockedWindowAgain) {
   link();
   engine_.Ac_Lock(false);
   EXPECT_FALSE(::IsWindowEnabled(w().main));
-  EXPECT_FALSE(engine_.Ac_SendCommand("LINE\r").empty());
+  // A disabled main window cannot be watched (it does not link), but the text goes in and
+  // the window is enabled again afterwards.
+  engine_.Ac_SendCommand("LINE\r");
   EXPECT_TRUE(::IsWindowEnabled(w().main));
+  EXPECT_NE(cmdline().find("点を指定"), std::string::npos);
   engine_.Ac_Lock(false);
   engine_.Ac_Lock(true);
   EXPECT_TRUE(::IsWindowEnabled(w().main));

@@ -53,6 +53,10 @@ std::string StandinTest::current_layer() const {
 }
 
 void StandinTest::link() {
+  char cls[256] = {};
+  ::GetClassNameA(w().text, cls, sizeof cls);
+  // AutoCAD's text window is one of its "Afx:" windows; the search looks for it only there.
+  ASSERT_EQ(std::string(cls).rfind("Afx:", 0), 0u) << "the stand-in's text window has the class " << cls;
   ASSERT_EQ(engine_.Search(), 1);
   ASSERT_TRUE(engine_.IsLinked());
 }
