@@ -45,8 +45,6 @@ class Command {
 // The command of a name typed at the command prompt (without "'" and "_"); none if unknown.
 // A system variable's name gives SETVAR of that variable.
 std::unique_ptr<Command> make_command(const Session& s, std::string_view name);
-// The canonical name of a command for repeating it ("LINE" for "l").
-std::string canonical_name(std::string_view name);
 
 std::unique_ptr<Command> make_line();
 std::unique_ptr<Command> make_arc();

@@ -11,27 +11,19 @@ namespace {
 
 struct Entry {
   const char* name;
-  const char* canonical;
   std::unique_ptr<Command> (*make)();
 };
 
 std::unique_ptr<Command> make_setvar_prompt() { return make_setvar(std::nullopt); }
 
 constexpr Entry kCommands[] = {
-    {"LINE", "LINE", make_line},         {"L", "LINE", make_line},
-    {"ARC", "ARC", make_arc},            {"A", "ARC", make_arc},
-    {"CIRCLE", "CIRCLE", make_circle},   {"C", "CIRCLE", make_circle},
-    {"TEXT", "TEXT", make_text},         {"DTEXT", "TEXT", make_text},         {"DT", "TEXT", make_text},
-    {"UCS", "UCS", make_ucs},
-    {"-OSNAP", "-OSNAP", make_osnap},    {"OSNAP", "-OSNAP", make_osnap},      {"-OS", "-OSNAP", make_osnap},
-    {"OS", "-OSNAP", make_osnap},
-    {"ID", "ID", make_id},
-    {"SETVAR", "SETVAR", make_setvar_prompt}, {"SET", "SETVAR", make_setvar_prompt},
-    {"SELECT", "SELECT", make_select},
-    {"SCRIPT", "SCRIPT", make_script},   {"SCR", "SCRIPT", make_script},
-    {"DXFOUT", "DXFOUT", make_dxfout},
-    {"LAYER", "-LAYER", make_layer},     {"-LAYER", "-LAYER", make_layer},     {"LA", "-LAYER", make_layer},
-    {"-LA", "-LAYER", make_layer},
+    {"LINE", make_line},       {"L", make_line},          {"ARC", make_arc},         {"A", make_arc},
+    {"CIRCLE", make_circle},   {"C", make_circle},        {"TEXT", make_text},       {"DTEXT", make_text},
+    {"DT", make_text},         {"UCS", make_ucs},         {"-OSNAP", make_osnap},    {"OSNAP", make_osnap},
+    {"-OS", make_osnap},       {"OS", make_osnap},        {"ID", make_id},           {"SETVAR", make_setvar_prompt},
+    {"SET", make_setvar_prompt}, {"SELECT", make_select}, {"SCRIPT", make_script},   {"SCR", make_script},
+    {"DXFOUT", make_dxfout},   {"LAYER", make_layer},     {"-LAYER", make_layer},    {"LA", make_layer},
+    {"-LA", make_layer},
 };
 
 const Entry* find(std::string_view name) {
@@ -47,11 +39,6 @@ std::unique_ptr<Command> make_command(const Session&, std::string_view name) {
   if (const Entry* e = find(name)) return e->make();
   if (is_variable(name)) return make_setvar(upper(name));
   return nullptr;
-}
-
-std::string canonical_name(std::string_view name) {
-  if (const Entry* e = find(name)) return e->canonical;
-  return upper(name);
 }
 
 }  // namespace standin::detail
