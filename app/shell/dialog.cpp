@@ -21,6 +21,12 @@ RoutineFn Dialog::routine(forms::ButtonRole role) const {
   return nullptr;
 }
 
+ConvertFn Dialog::converter(std::string_view name) const {
+  for (const auto& c : converters)
+    if (c.button == name) return c.run;
+  return nullptr;
+}
+
 const Dialog* find_dialog(std::string_view name) {
   for (const Dialog* d : all_dialogs())
     if (d->form->name == name) return d;

@@ -31,7 +31,9 @@ bool Fields::choose(std::string_view group, int index) {
   for (const auto& g : form_->option_groups) {
     if (g.name != group) continue;
     if (index < 0 || static_cast<std::size_t>(index) >= g.buttons.size()) return false;
-    return set(g.state_box, std::string(g.buttons[static_cast<std::size_t>(index)].value));
+    const auto& button = g.buttons[static_cast<std::size_t>(index)];
+    if (!g.second_state_box.empty()) set(g.second_state_box, std::string(button.second_value));
+    return set(g.state_box, std::string(button.value));
   }
   return false;
 }

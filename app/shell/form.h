@@ -55,6 +55,7 @@ struct TextBox {
 enum class ButtonRole {
   search, activate, load_layers, back, quit, base_point_2000, draw_2000, draw_98,
   close,  // the About box's OK
+  convert,  // fills boxes from other boxes (frmStar's calculators)
 };
 
 struct Button {
@@ -71,6 +72,7 @@ struct OptionButton {
   std::string_view caption;
   std::string_view value;  // written into the group's state field when clicked
   Rect rect;               // inside the frame
+  std::string_view second_value = {};  // for a group that writes a pair of boxes
 };
 
 struct OptionGroup {
@@ -82,6 +84,7 @@ struct OptionGroup {
   Rect frame;
   int selected = 0;  // index selected at start; matches the state box's initial text
   std::span<const OptionButton> buttons;
+  std::string_view second_state_box = {};  // frmK1's direction writes x and y
 };
 
 struct Line {

@@ -1,6 +1,8 @@
 // The list of dialogs. Each dialog unit exposes one accessor; add new ones here.
 #include "../plan100/frmW1_10.h"
 #include "../plan100/frmW2_10.h"
+#include "../stairs_symbols/frmK1.h"
+#include "../stairs_symbols/frmStar.h"
 #include "dialog.h"
 
 namespace zumora {
@@ -9,6 +11,8 @@ std::span<const Dialog* const> all_dialogs() {
   static const Dialog* const dialogs[] = {
       &plan100::frmW1_10(),
       &plan100::frmW2_10(),
+      &stairs_symbols::frmStar(),
+      &stairs_symbols::frmK1(),
   };
   return dialogs;
 }

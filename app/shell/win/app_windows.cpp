@@ -140,6 +140,11 @@ void DialogWindow::on_button(const forms::Button& button) {
     case ButtonRole::load_layers: return report(run_frame_button(button.role, control_).error);
     default: break;
   }
+  if (const ConvertFn convert = dialog_.converter(button.name)) {
+    const Conversion conversion = convert(read_fields());
+    for (const BoxWrite& w : conversion.writes) set_box(w.box, w.text);
+    return report(conversion.error);
+  }
   const RoutineFn routine = dialog_.routine(button.name);
   if (!routine) return;
   const StepList steps = routine(read_fields());

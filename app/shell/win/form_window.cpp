@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <span>
+
 #include "text_codec.h"
 
 namespace zumora::win {
@@ -10,6 +12,37 @@ namespace {
 constexpr char window_class[] = "ZumoraForm";
 
 COLORREF to_colorref(forms::Colour c) { return RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+int CALLBACK note_found(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool font_installed(const std::string& face) {
+  LOGFONTA wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynA(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
+  bool found = false;
+  HDC dc = GetDC(nullptr);
+  EnumFontFamiliesExA(dc, &wanted, note_found, reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, dc);
+  return found;
+}
+
+// The named face, else an installed Japanese face of the same kind (proportional or fixed
+// pitch), else the name itself for the font mapper to resolve.
+std::string installed_face(std::string_view face) {
+  const std::string named(face);
+  if (font_installed(named)) return named;
+  const bool proportional = face.find("Ｐ") != std::string_view::npos;
+  static const char* const proportional_faces[] = {"MS PGothic", "IPAPGothic", "IPAPゴシック", "VL PGothic",
+                                                   "MS UI Gothic"};
+  static const char* const fixed_faces[] = {"MS Gothic", "IPAGothic", "IPAゴシック", "VL Gothic"};
+  for (const char* candidate : proportional ? std::span<const char* const>(proportional_faces)
+                                            : std::span<const char* const>(fixed_faces))
+    if (font_installed(candidate)) return candidate;
+  return named;
+}
 
 bool same_font(const forms::Font& a, const forms::Font& b) {
   return a.face == b.face && a.points_x100 == b.points_x100 && a.bold == b.bold && a.italic == b.italic;
@@ -73,7 +106,7 @@ void FormWindow::unload() {
 HFONT FormWindow::font_for(const forms::Font& font) {
   for (const auto& [key, handle] : font_cache_)
     if (same_font(key, font)) return handle;
-  const std::string face(font.face);
+  const std::string face = installed_face(font.face);
   // Shift-JIS charset: where the named face is missing, the font mapper takes an installed
   // Japanese one.
   Font made(CreateFontA(-MulDiv(font.points_x100, dpi_y_, 7200), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
@@ -142,6 +175,8 @@ void FormWindow::build_controls() {
     // State fields are real boxes too, below the client area and never shown.
     HWND h = child("EDIT", box.initial, (box.hidden ? 0 : WS_VISIBLE | WS_TABSTOP) | ES_AUTOHSCROLL | align,
                    WS_EX_CLIENTEDGE, to_pixels(box.rect), id++, font_for(box_font));
+    // Narrow boxes: keep the inner margins small so a four-digit width shows whole.
+    SendMessageA(h, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
     add_tooltip(h, box.tooltip);
     boxes_.push_back(h);
   }
@@ -186,6 +221,11 @@ Fields FormWindow::read_fields() const {
   return fields;
 }
 
+void FormWindow::set_box(std::string_view name, const std::string& text) {
+  for (std::size_t i = 0; i < boxes_.size(); ++i)
+    if (form_.boxes[i].name == name) SetWindowTextA(boxes_[i], text.c_str());
+}
+
 void FormWindow::set_label(std::string_view name, std::string text) {
   for (std::size_t i = 0; i < form_.labels.size(); ++i)
     if (form_.labels[i].name == name) label_texts_[i] = std::move(text);
@@ -198,6 +238,9 @@ void FormWindow::choose_option(std::size_t group, std::size_t index) {
     SendMessageA(option_buttons_[group][i], BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED, 0);
   for (std::size_t b = 0; b < form_.boxes.size(); ++b)
     if (form_.boxes[b].name == g.state_box) SetWindowTextA(boxes_[b], std::string(g.buttons[index].value).c_str());
+  for (std::size_t b = 0; b < form_.boxes.size(); ++b)
+    if (!g.second_state_box.empty() && form_.boxes[b].name == g.second_state_box)
+      SetWindowTextA(boxes_[b], std::string(g.buttons[index].second_value).c_str());
 }
 
 void FormWindow::press(int id) {

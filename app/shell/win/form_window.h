@@ -30,6 +30,8 @@ class FormWindow {
 
   // The current texts of every box.
   Fields read_fields() const;
+  // Writes a box's text, as a converter button does.
+  void set_box(std::string_view name, const std::string& text);
   void set_label(std::string_view name, std::string text);
 
   int px_x(int twips) const { return MulDiv(twips, dpi_x_, 1440); }

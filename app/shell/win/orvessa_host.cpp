@@ -23,22 +23,43 @@ enum : DISPID {
 using AtlAxWinInitFn = BOOL(WINAPI*)();
 using AtlAxGetControlFn = HRESULT(WINAPI*)(HWND, IUnknown**);
 
+// atl.dll stays loaded for the life of the process: the host window class it registers
+// would outlive an unloaded library.
+struct AtlHost {
+  AtlAxGetControlFn get_control = nullptr;
+  std::string failure;
+};
+
+const AtlHost& atl_host() {
+  static const AtlHost host = [] {
+    AtlHost h;
+    HMODULE atl = LoadLibraryA("atl.dll");
+    if (!atl) {
+      h.failure = "atl.dll を読み込めません。";
+      return h;
+    }
+    const auto init = reinterpret_cast<AtlAxWinInitFn>(reinterpret_cast<void*>(GetProcAddress(atl, "AtlAxWinInit")));
+    const auto get_control =
+        reinterpret_cast<AtlAxGetControlFn>(reinterpret_cast<void*>(GetProcAddress(atl, "AtlAxGetControl")));
+    if (!init || !get_control || !init()) {
+      h.failure = "atl.dll の ActiveX ホストを使えません。";
+      return h;
+    }
+    h.get_control = get_control;
+    return h;
+  }();
+  return host;
+}
+
 }  // namespace
 
 bool OrvessaHost::create(HWND parent, int x, int y) {
-  atl_.reset(LoadLibraryA("atl.dll"));
-  if (!atl_) {
-    failure_ = "atl.dll を読み込めません。";
+  const AtlHost& atl = atl_host();
+  if (!atl.get_control) {
+    failure_ = atl.failure;
     return false;
   }
-  const auto init = reinterpret_cast<AtlAxWinInitFn>(
-      reinterpret_cast<void*>(GetProcAddress(atl_.get(), "AtlAxWinInit")));
-  const auto get_control = reinterpret_cast<AtlAxGetControlFn>(
-      reinterpret_cast<void*>(GetProcAddress(atl_.get(), "AtlAxGetControl")));
-  if (!init || !get_control || !init()) {
-    failure_ = "atl.dll の ActiveX ホストを使えません。";
-    return false;
-  }
+  const auto get_control = atl.get_control;
   HWND site = CreateWindowExA(0, "AtlAxWin", "Orvessa.OrvessaCtl", WS_CHILD, x, y, 140, 40, parent,
                               nullptr, GetModuleHandleA(nullptr), nullptr);
   IUnknown* unknown = nullptr;

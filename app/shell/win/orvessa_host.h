@@ -32,7 +32,6 @@ class OrvessaHost : public ControlCalls {
  private:
   bool call(DISPID member, std::initializer_list<std::string> args);
 
-  Library atl_;
   ComPtr<IDispatch> dispatch_;
   std::string failure_;
 };

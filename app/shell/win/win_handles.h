@@ -25,11 +25,4 @@ struct ComReleaser {
 template <class T>
 using ComPtr = std::unique_ptr<T, ComReleaser>;
 
-struct LibraryDeleter {
-  void operator()(HMODULE module) const {
-    if (module) FreeLibrary(module);
-  }
-};
-using Library = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryDeleter>;
-
 }  // namespace zumora::win

@@ -1,0 +1,267 @@
+#include "element_arguments.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "json_reader.h"
+#include "number_format.h"
+
+namespace zumora::exporter {
+namespace {
+
+std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// "--name=value" or "--name" followed by the value.
+std::optional<std::string> option_value(const std::vector<std::string>& words, std::size_t& i,
+                                        std::string_view name, std::string& error) {
+  const std::string& w = words[i];
+  if (w == name) {
+    if (i + 1 >= words.size()) {
+      error = std::string(name) + " needs a value";
+      return std::nullopt;
+    }
+    return words[++i];
+  }
+  if (w.size() > name.size() && w.starts_with(name) && w[name.size()] == '=') return w.substr(name.size() + 1);
+  return std::nullopt;
+}
+
+bool is_option(std::string_view w, std::string_view name) {
+  return w == name || (w.starts_with(name) && w.size() > name.size() && w[name.size()] == '=');
+}
+
+// Splits "KEY=VALUE" at its first "=" (never inside a double-byte character: "=" is below
+// every trail byte).
+std::optional<std::pair<std::string, std::string>> key_value(std::string_view w) {
+  const auto eq = w.find('=');
+  if (eq == std::string_view::npos || eq == 0) return std::nullopt;
+  return std::pair{std::string(w.substr(0, eq)), std::string(w.substr(eq + 1))};
+}
+
+}  // namespace
+
+std::optional<double> parse_number(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<standin::Point> parse_point(std::string_view text) {
+  const auto comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto x = parse_number(text.substr(0, comma));
+  const auto y = parse_number(text.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return standin::Point{*x, *y};
+}
+
+std::optional<Flow> parse_flow(std::string_view text) {
+  if (text == "lt98" || text == "LT98" || text == "98") return Flow::lt98;
+  if (text == "lt2000" || text == "LT2000" || text == "2000") return Flow::lt2000;
+  return std::nullopt;
+}
+
+ParsedElement parse_element(const std::vector<std::string>& words) {
+  ParsedElement out;
+  std::string& error = out.error;
+  ElementRequest& r = out.request;
+  for (std::size_t i = 0; i < words.size() && error.empty(); ++i) {
+    const std::string& w = words[i];
+    if (is_option(w, "--option")) {
+      const auto v = option_value(words, i, "--option", error);
+      if (!v) break;
+      const auto kv = key_value(*v);
+      if (!kv) error = "--option wants GROUP=INDEX, not " + quoted(*v);
+      else r.options.push_back({kv->first, kv->second});
+    } else if (is_option(w, "--at")) {
+      const auto v = option_value(words, i, "--at", error);
+      if (!v) break;
+      const auto p = parse_point(*v);
+      if (!p) error = "--at wants X,Y (two numbers), not " + quoted(*v);
+      else r.at = *p;
+    } else if (is_option(w, "--angle")) {
+      const auto v = option_value(words, i, "--angle", error);
+      if (!v) break;
+      r.angle = parse_number(*v);
+      if (!r.angle) error = "--angle wants a number of degrees, not " + quoted(*v);
+    } else if (is_option(w, "--button")) {
+      const auto v = option_value(words, i, "--button", error);
+      if (!v) break;
+      r.button = *v;
+    } else if (w.size() > 1 && w.starts_with("-")) {
+      error = "unknown option " + quoted(w);
+    } else if (r.dialog.empty()) {
+      if (w.find('=') != std::string::npos) error = "the dialog name comes first, before " + quoted(w);
+      else r.dialog = w;
+    } else if (const auto kv = key_value(w)) {
+      r.boxes.push_back({kv->first, kv->second});
+    } else {
+      error = "expected BOX=VALUE, not " + quoted(w);
+    }
+  }
+  if (error.empty() && r.dialog.empty()) error = "no dialog named";
+  return out;
+}
+
+std::optional<std::vector<std::string>> split_words(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (true) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    if (i >= line.size() || line[i] == '#') return words;
+    std::string word;
+    bool quoted_part = false;
+    for (; i < line.size(); ++i) {
+      const char c = line[i];
+      if (quoted_part) {
+        if (c == '"') quoted_part = false;
+        else if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) word += line[++i];
+        else word += c;
+      } else if (c == '"') {
+        quoted_part = true;
+      } else if (c == ' ' || c == '\t' || c == '\r') {
+        break;
+      } else {
+        word += c;
+      }
+    }
+    if (quoted_part) return std::nullopt;
+    words.push_back(std::move(word));
+  }
+}
+
+namespace {
+
+std::string where(std::size_t entry) { return "entry " + std::to_string(entry) + ": "; }
+
+std::optional<std::string> text_of(const json::Value& v) {
+  if (const auto* s = std::get_if<std::string>(&v.data)) return *s;
+  if (const auto* n = std::get_if<json::Number>(&v.data)) return n->text;
+  return std::nullopt;
+}
+
+std::optional<double> number_of(const json::Value& v) {
+  if (const auto* n = std::get_if<json::Number>(&v.data)) return n->value;
+  if (const auto* s = std::get_if<std::string>(&v.data)) return parse_number(*s);
+  return std::nullopt;
+}
+
+// An object entry; its texts are UTF-8 until converted.
+std::string element_from_object(const json::Object& o, ElementRequest& r, const ToCp932& to_cp932) {
+  auto convert = [&](const std::string& utf8, std::string& out) -> bool {
+    const auto t = to_cp932(utf8);
+    if (t) out = *t;
+    return t.has_value();
+  };
+  for (const auto& [key, value] : o) {
+    if (key == "dialog") {
+      const auto t = text_of(value);
+      if (!t || !convert(*t, r.dialog)) return "\"dialog\" must be a name";
+    } else if (key == "fields" || key == "options") {
+      const auto* members = std::get_if<std::shared_ptr<json::Object>>(&value.data);
+      if (!members) return quoted(key) + " must be an object";
+      for (const auto& [name, v] : **members) {
+        const auto t = text_of(v);
+        std::string n, val;
+        if (!t || !convert(name, n) || !convert(*t, val))
+          return quoted(key) + ": bad value for " + quoted(to_cp932(name).value_or("?"));
+        if (key == "fields") r.boxes.push_back({n, val});
+        else r.options.push_back({n, val});
+      }
+    } else if (key == "at") {
+      std::optional<standin::Point> p;
+      if (const auto* a = std::get_if<std::shared_ptr<json::Array>>(&value.data); a && (*a)->size() == 2) {
+        const auto x = number_of((**a)[0]), y = number_of((**a)[1]);
+        if (x && y) p = standin::Point{*x, *y};
+      } else if (const auto* s = std::get_if<std::string>(&value.data)) {
+        p = parse_point(*s);
+      }
+      if (!p) return "\"at\" must be [X, Y] or \"X,Y\"";
+      r.at = *p;
+    } else if (key == "angle") {
+      r.angle = number_of(value);
+      if (!r.angle) return "\"angle\" must be a number";
+    } else if (key == "button") {
+      const auto t = text_of(value);
+      std::string b;
+      if (!t || !convert(*t, b)) return "\"button\" must be a name";
+      r.button = b;
+    } else {
+      return "unknown member " + quoted(key) + " (dialog, fields, options, at, angle, button)";
+    }
+  }
+  if (r.dialog.empty()) return "no \"dialog\"";
+  return {};
+}
+
+ParsedElement element_from_words(std::string_view utf8_line, const ToCp932& to_cp932) {
+  const auto words = split_words(utf8_line);
+  if (!words) return {{}, "unterminated double quote"};
+  std::vector<std::string> converted;
+  for (const auto& w : *words) {
+    const auto t = to_cp932(w);
+    if (!t) return {{}, "word " + std::to_string(converted.size() + 1) + " has characters that CP932 lacks"};
+    converted.push_back(*t);
+  }
+  for (const auto& w : converted)
+    if (w == "-o" || is_option(w, "--output") || is_option(w, "--flow"))
+      return {{}, quoted(w) + " applies to the whole batch, not to one element"};
+  return parse_element(converted);
+}
+
+ParsedBatch batch_from_json(std::string_view utf8, const ToCp932& to_cp932) {
+  ParsedBatch out;
+  const json::Parsed parsed = json::parse(utf8);
+  if (!parsed.error.empty()) return {{}, parsed.error};
+  const auto* items = std::get_if<std::shared_ptr<json::Array>>(&parsed.value.data);
+  if (!items) return {{}, "a JSON batch is an array of elements"};
+  std::size_t n = 0;
+  for (const auto& item : **items) {
+    ++n;
+    if (const auto* line = std::get_if<std::string>(&item.data)) {
+      ParsedElement e = element_from_words(*line, to_cp932);
+      if (!e.error.empty()) return {{}, where(n) + e.error};
+      out.elements.push_back(std::move(e.request));
+    } else if (const auto* o = std::get_if<std::shared_ptr<json::Object>>(&item.data)) {
+      ElementRequest r;
+      if (std::string e = element_from_object(**o, r, to_cp932); !e.empty()) return {{}, where(n) + e};
+      out.elements.push_back(std::move(r));
+    } else {
+      return {{}, where(n) + "an element is a string or an object"};
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+ParsedBatch parse_batch(std::string_view utf8, const ToCp932& to_cp932) {
+  if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);  // byte order mark
+  const auto first = utf8.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && utf8[first] == '[') {
+    ParsedBatch b = batch_from_json(utf8, to_cp932);
+    if (b.error.empty() && b.elements.empty()) b.error = "the batch has no elements";
+    return b;
+  }
+  ParsedBatch out;
+  std::size_t line_no = 0;
+  while (!utf8.empty()) {
+    ++line_no;
+    const auto nl = utf8.find('\n');
+    const std::string_view line = utf8.substr(0, nl);
+    utf8 = nl == std::string_view::npos ? std::string_view() : utf8.substr(nl + 1);
+    const auto words = split_words(line);
+    if (words && words->empty()) continue;  // blank or comment
+    ParsedElement e = element_from_words(line, to_cp932);
+    if (!e.error.empty()) return {{}, "line " + std::to_string(line_no) + ": " + e.error};
+    out.elements.push_back(std::move(e.request));
+  }
+  if (out.elements.empty()) out.error = "the batch has no elements";
+  return out;
+}
+
+}  // namespace zumora::exporter

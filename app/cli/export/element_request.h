@@ -1,0 +1,75 @@
+#pragma once
+// One element to draw, as a user names it (dialog, box values, option choices, base point,
+// angle), and its resolution against the dialog's tables into the fields and routines the
+// live program would run. Every text here is CP932.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/dialog.h"
+#include "shell/fields.h"
+#include "standin/cad.h"
+
+namespace zumora::exporter {
+
+enum class Flow { lt98, lt2000 };
+
+struct BoxValue {
+  std::string box;  // box name ("Text1") or an alias taken from its label ("W", "有効幅")
+  std::string value;
+};
+
+struct OptionChoice {
+  std::string group;   // "Option1" or the frame caption ("LAYER")
+  std::string choice;  // index ("1") or the button caption ("指定画層")
+};
+
+struct ElementRequest {
+  std::string dialog;  // "frmW1_10"
+  std::vector<BoxValue> boxes;
+  std::vector<OptionChoice> options;
+  std::optional<std::string> button;  // one draw button of a dialog that has several
+  standin::Point at;                  // base point, world
+  std::optional<double> angle;        // degrees; plan dialogs take it as their angle box
+};
+
+// The routines of one element: a dialog with several symbols has one pair of draw buttons
+// per symbol.
+struct ElementRoutines {
+  RoutineFn draw_98 = nullptr;
+  RoutineFn draw_2000 = nullptr;
+  RoutineFn base_point_2000 = nullptr;
+  std::string draw_98_button, draw_2000_button;
+};
+
+// The draw buttons of a dialog paired up in form order (k-th LT 2000 with k-th LT 98).
+std::vector<ElementRoutines> element_routines(const Dialog& dialog);
+
+struct ResolvedElement {
+  const Dialog* dialog = nullptr;
+  Fields fields;
+  ElementRoutines routines;
+  standin::Point at;
+  // Plan dialogs turn the UCS themselves from their angle box; for the others the UCS is
+  // turned around the element as a user would before pressing the button.
+  bool plan = false;
+  double ucs_angle = 0;  // only for simple dialogs
+};
+
+struct Resolution {
+  std::optional<ResolvedElement> element;
+  std::string error;  // CP932, when element is empty
+};
+
+Resolution resolve(const ElementRequest& request);
+
+// Box aliases taken from a label: the whole label and its parts around a colon, with
+// full-width letters and digits folded ("Ｄ：壁厚" -> "Ｄ：壁厚", "D", "壁厚").
+std::vector<std::string> box_aliases(std::string_view label);
+// Full-width ASCII letters and digits to ASCII, ASCII letters upper-cased, blanks trimmed.
+std::string fold_name(std::string_view text);
+
+// The plan flow reads its angle from this box.
+inline constexpr std::string_view plan_angle_box = "Text3";
+
+}  // namespace zumora::exporter

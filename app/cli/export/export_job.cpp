@@ -1,0 +1,31 @@
+#include "export_job.h"
+
+#include "drawing_export.h"
+#include "output_file.h"
+
+namespace zumora::exporter {
+
+Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow) {
+  auto live = std::make_unique<LiveDrawing>(flow);
+  for (const auto& request : elements) {
+    const Resolution r = resolve(request);
+    if (!r.element) return {nullptr, r.error};
+    if (std::string e = live->draw(*r.element); !e.empty()) return {nullptr, std::move(e)};
+  }
+  return {std::move(live), {}};
+}
+
+JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
+                         const std::filesystem::path& output) {
+  const auto format = format_for(output);
+  if (!format) return {"the output's extension must be .scr, .dxf, .svg or .json", {}, 0};
+  Drawing d = draw_elements(elements, flow);
+  if (!d.live) return {std::move(d.error), {}, 0};
+  Exported x = export_drawing(d.live->cad(), *format);
+  if (!x.error.empty()) return {std::move(x.error), d.live->warnings(), 0};
+  if (std::string e = write_file_atomically(output, x.bytes); !e.empty())
+    return {"cannot write the output file: " + e, d.live->warnings(), 0};
+  return {{}, d.live->warnings(), d.live->cad().entities().size()};
+}
+
+}  // namespace zumora::exporter

@@ -1,0 +1,68 @@
+#include "output_file.h"
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+namespace zumora::exporter {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A name no other writer uses: the target's own name, hidden, with a random tail.
+fs::path temporary_beside(const fs::path& target) {
+  static std::mt19937_64 random(std::random_device{}() ^
+                                static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::path name(".");
+  name += target.filename().native();
+  name += ".part-" + std::to_string(random() % 1000000000ULL);
+  return target.parent_path() / name;
+}
+
+}  // namespace
+
+std::string write_file_atomically(const fs::path& target, std::string_view bytes) {
+  std::error_code ec;
+  if (target.filename().empty()) return "the output is not a file name";
+  if (fs::is_directory(target, ec)) return "the output is a folder";
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  if (!fs::is_directory(folder, ec)) return "its folder does not exist";
+
+  fs::path temp;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    temp = temporary_beside(target);
+    if (!fs::exists(temp, ec)) break;
+  }
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return "it cannot be created (permission denied or bad name)";
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      fs::remove(temp, ec);
+      return "writing it failed (disk full?)";
+    }
+  }
+  fs::rename(temp, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return "it cannot be replaced (" + ec.message() + ")";
+  }
+  return {};
+}
+
+std::optional<std::string> read_whole_file(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return ss.str();
+}
+
+}  // namespace zumora::exporter

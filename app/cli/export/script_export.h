@@ -1,0 +1,19 @@
+#pragma once
+// A drawing as an AutoCAD script that any AutoCAD-compatible CAD of any release can run:
+// world UCS and running snaps off first, each layer made current before its entities, each
+// entity one complete command in world coordinates, and the CAD left at its prompt.
+#include <string>
+#include <vector>
+
+#include "standin/cad.h"
+
+namespace zumora::exporter {
+
+struct ScriptText {
+  std::string text;   // CP932, CR LF line ends
+  std::string error;  // CP932; set when the drawing cannot be written as a script
+};
+
+ScriptText to_script(const std::vector<standin::Entity>& entities);
+
+}  // namespace zumora::exporter

@@ -1,0 +1,164 @@
+// zumora-cli: the dialogs' elements drawn without a CAD, as a script, DXF, SVG or JSON.
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/drawing_export.h"
+#include "export/element_arguments.h"
+#include "export/export_job.h"
+#include "export/listing.h"
+#include "export/output_file.h"
+#include "export/text_codec.h"
+
+namespace ex = zumora::exporter;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int exit_ok = 0, exit_failed = 1, exit_usage = 2;
+
+constexpr const char* usage_text =
+    "Usage:\n"
+    "  zumora-cli list [DIALOG]\n"
+    "  zumora-cli draw DIALOG [BOX=VALUE ...] [--option GROUP=INDEX ...] [--at X,Y] [--angle A]\n"
+    "                  [--button NAME] [--flow lt98|lt2000] -o FILE\n"
+    "  zumora-cli batch BATCHFILE [--flow lt98|lt2000] -o FILE\n"
+    "  zumora-cli --help\n"
+    "\n"
+    "Draws the element of one of Zumora's drawing dialogs the way the dialog would draw it in\n"
+    "AutoCAD LT, without a CAD, and writes the drawing to FILE. The extension chooses the format:\n"
+    "  .scr   an AutoCAD script (CP932, CR LF) drawing the same entities in any release\n"
+    "  .dxf   R12 DXF, entities on their layers\n"
+    "  .svg   a picture, coloured by layer\n"
+    "  .json  the entities and layers for other programs (UTF-8)\n"
+    "\n"
+    "  DIALOG          a dialog name such as frmW1_10 (see `zumora-cli list`)\n"
+    "  BOX=VALUE       a box's text, by box name (Text1) or by an alias from its label (W, 壁厚)\n"
+    "  --option G=I    an option button: group by name (Option1) or frame caption (LAYER),\n"
+    "                  choice by index or caption (--option LAYER=1 draws on the designated layers)\n"
+    "  --at X,Y        base point in world coordinates (default 0,0)\n"
+    "  --angle A       rotation in degrees (default: the dialog's angle box, else 0)\n"
+    "  --button NAME   which element of a dialog with several draw buttons (default: the first)\n"
+    "  --flow F        lt98 (default) or lt2000: the draw button and CAD release to follow\n"
+    "  -o, --output F  the file to write; it is replaced only when everything succeeded\n"
+    "\n"
+    "A batch file holds one element a line in the draw form without `draw`, -o and --flow\n"
+    "(blank lines and # comments allowed), or a JSON array of such strings or of objects\n"
+    "{\"dialog\": ..., \"fields\": {...}, \"options\": {...}, \"at\": [X, Y], \"angle\": A, \"button\": ...}.\n"
+    "BATCHFILE - reads standard input. All elements go into one drawing.\n"
+    "\n"
+    "Exit status: 0 done, 1 the element could not be drawn or written, 2 bad usage.\n";
+
+void say(std::FILE* f, const std::string& cp932) { ex::print(f, cp932); }
+
+int fail(int code, const std::string& cp932) {
+  say(stderr, "zumora-cli: " + cp932 + "\n");
+  if (code == exit_usage) say(stderr, "Try `zumora-cli --help`.\n");
+  return code;
+}
+
+struct Common {
+  ex::Flow flow = ex::Flow::lt98;
+  std::optional<fs::path> output;
+  std::vector<std::string> words;  // everything else, CP932
+  std::vector<fs::path> paths;     // the same words as file names
+};
+
+// Takes -o/--output and --flow out of the arguments; the rest stays in order.
+std::optional<std::string> split_common(const std::vector<ex::Argument>& args, std::size_t from, Common& c) {
+  for (std::size_t i = from; i < args.size(); ++i) {
+    const auto& a = args[i];
+    const std::string text = a.text.value_or("");
+    if (text == "-o" || text == "--output") {
+      if (i + 1 >= args.size()) return text + " needs a file name";
+      c.output = args[++i].path;
+    } else if (text.starts_with("--output=")) {
+      c.output = fs::path(a.path.native().substr(9));
+    } else if (text == "--flow" || text.starts_with("--flow=")) {
+      std::string value;
+      if (text == "--flow") {
+        if (i + 1 >= args.size()) return std::string("--flow needs lt98 or lt2000");
+        value = args[++i].text.value_or("");
+      } else {
+        value = text.substr(7);
+      }
+      const auto flow = ex::parse_flow(value);
+      if (!flow) return "--flow wants lt98 or lt2000, not \"" + value + "\"";
+      c.flow = *flow;
+    } else {
+      if (!a.text) return "argument " + std::to_string(i + 1) + " has characters that CP932 lacks";
+      c.words.push_back(*a.text);
+      c.paths.push_back(a.path);
+    }
+  }
+  if (!c.output) return std::string("no output file (-o FILE)");
+  return std::nullopt;
+}
+
+int finish(const ex::JobResult& r) {
+  for (const auto& w : r.warnings) say(stderr, "zumora-cli: warning: " + w + "\n");
+  if (!r.error.empty()) return fail(exit_failed, r.error);
+  return exit_ok;
+}
+
+int draw(const std::vector<ex::Argument>& args) {
+  Common c;
+  if (auto e = split_common(args, 1, c)) return fail(exit_usage, *e);
+  const ex::ParsedElement p = ex::parse_element(c.words);
+  if (!p.error.empty()) return fail(exit_usage, p.error);
+  if (!ex::format_for(*c.output)) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg or .json");
+  return finish(ex::export_to_file({p.request}, c.flow, *c.output));
+}
+
+int batch(const std::vector<ex::Argument>& args) {
+  Common c;
+  if (auto e = split_common(args, 1, c)) return fail(exit_usage, *e);
+  if (c.words.size() != 1) return fail(exit_usage, "batch takes one batch file");
+  std::optional<std::string> content;
+  if (c.words.front() == "-") {
+    content = std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  } else {
+    content = ex::read_whole_file(c.paths.front());
+    if (!content) return fail(exit_failed, "cannot read the batch file \"" + c.words.front() + "\"");
+  }
+  const ex::ParsedBatch b = ex::parse_batch(*content, ex::utf8_to_cp932);
+  if (!b.error.empty()) return fail(exit_usage, "batch file: " + b.error);
+  if (!ex::format_for(*c.output)) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg or .json");
+  return finish(ex::export_to_file(b.elements, c.flow, *c.output));
+}
+
+int list(const std::vector<ex::Argument>& args) {
+  if (args.size() > 2) return fail(exit_usage, "list takes at most one dialog name");
+  const std::string only = args.size() == 2 ? args[1].text.value_or("?") : std::string();
+  const std::string text = ex::list_dialogs(only);
+  if (text.empty()) return fail(exit_failed, "unknown dialog \"" + only + "\"");
+  say(stdout, text);
+  return exit_ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ex::install_text_codecs();
+  const std::vector<ex::Argument> args = ex::command_arguments(argc, argv);
+  if (args.empty()) {
+    say(stderr, usage_text);
+    return exit_usage;
+  }
+  const std::string command = args.front().text.value_or("");
+  if (command == "--help" || command == "-h" || command == "help") {
+    say(stdout, usage_text);
+    return exit_ok;
+  }
+  for (const auto& a : args)
+    if (a.text && (*a.text == "--help" || *a.text == "-h")) {
+      say(stdout, usage_text);
+      return exit_ok;
+    }
+  if (command == "list") return list(args);
+  if (command == "draw") return draw(args);
+  if (command == "batch") return batch(args);
+  return fail(exit_usage, "unknown command \"" + command + "\" (list, draw, batch)");
+}
