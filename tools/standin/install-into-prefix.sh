@@ -35,4 +35,7 @@ mkdir -p "$WINEPREFIX/drive_c/Drawings"
 timeout 60 "$ZUMORA_WINE" regedit /S "$(sed 's|^/|Z:/|; s|/|\\|g' <<<"$here/standin-keys.reg")" >/dev/null 2>&1
 timeout 30 "$ZUMORA_WINE" reg query 'HKLM\SOFTWARE\Autodesk\AutoCAD LT\R5.0' /v CurVer >/dev/null 2>&1 ||
   { echo "install-into-prefix: registry import failed" >&2; exit 1; }
+# Let this prefix's wineserver end before any test starts: a server first started by a Wine
+# command without DISPLAY keeps a desktop on which no window can be created.
+timeout 30 wineserver -w >/dev/null 2>&1 || true
 echo "install-into-prefix: stand-in installed in $WINEPREFIX" >&2
