@@ -7,7 +7,8 @@ namespace zumora::exporter {
 
 std::optional<Format> format_for(const std::filesystem::path& output) {
   std::string ext;
-  for (const auto c : output.extension().native()) {
+  const std::filesystem::path extension = output.extension();
+  for (const auto c : extension.native()) {
     const long v = static_cast<long>(c);
     if (v < 0 || v > 127) return std::nullopt;
     ext += static_cast<char>(v >= 'A' && v <= 'Z' ? v - 'A' + 'a' : v);

@@ -1,6 +1,5 @@
 #include "output_file.h"
 
-#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -13,8 +12,7 @@ namespace fs = std::filesystem;
 
 // A name no other writer uses: the target's own name, hidden, with a random tail.
 fs::path temporary_beside(const fs::path& target) {
-  static std::mt19937_64 random(std::random_device{}() ^
-                                static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  static std::mt19937_64 random((static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}());
   fs::path name(".");
   name += target.filename().native();
   name += ".part-" + std::to_string(random() % 1000000000ULL);
