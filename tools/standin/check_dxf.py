@@ -3,6 +3,10 @@
 model space must hold exactly the expected lines (in either direction).
 
     check_dxf.py file.dxf --line x1,y1,x2,y2 [--line ...] [--layer NAME]
+                 [--count TYPE=N ...] [--text STRING ...]
+
+--count checks the number of entities of another type (ARC, CIRCLE, TEXT); --text that a
+TEXT entity holds exactly that string.
 """
 import argparse
 import math
@@ -20,6 +24,8 @@ def main():
     parser.add_argument("dxf")
     parser.add_argument("--line", action="append", default=[], help="x1,y1,x2,y2")
     parser.add_argument("--layer", help="layer every expected line is on")
+    parser.add_argument("--count", action="append", default=[], help="TYPE=N")
+    parser.add_argument("--text", action="append", default=[], help="content of a TEXT entity")
     args = parser.parse_args()
 
     try:
@@ -42,6 +48,16 @@ def main():
             failures.append(f"no LINE {x1},{y1} -> {x2},{y2}")
         elif args.layer and match[0].dxf.layer != args.layer:
             failures.append(f"LINE {x1},{y1} -> {x2},{y2} on layer {match[0].dxf.layer}, expected {args.layer}")
+
+    for spec in args.count:
+        kind, _, number = spec.partition("=")
+        found = sum(1 for e in doc.modelspace() if e.dxftype() == kind.upper())
+        if found != int(number):
+            failures.append(f"{found} {kind.upper()} entities, expected {number}")
+    texts = [e.dxf.text for e in doc.modelspace() if e.dxftype() == "TEXT"]
+    for text in args.text:
+        if text not in texts:
+            failures.append(f"no TEXT {text!r} (texts: {texts!r})")
 
     for f in failures:
         print("check_dxf:", f)
