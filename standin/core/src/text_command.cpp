@@ -1,6 +1,6 @@
 // TEXT: justification, point, height, rotation and the text string. LT 2000 asks for further
-// lines (each placed below the previous one) until an empty one; earlier releases take one
-// line. A line that comes from a script always ends the command, in every release.
+// lines (each placed below the previous one) until an empty one, also when the lines come from
+// a script; earlier releases take one line.
 #include <cmath>
 
 #include "session.h"
@@ -125,7 +125,7 @@ class TextCommand : public Command {
     e.justify = justify_;
     e.text = text;
     s.add_entity(e);
-    bool more_lines = s.release == Release::LT2000 && !s.running_script();
+    bool more_lines = s.release == Release::LT2000;
     // The next line stands below this one; the last point stays where it was given.
     insert_ = insert_ + rotate({0, -1.5 * e.height}, e.rotation_deg);
     return more_lines;

@@ -136,8 +136,10 @@ class ScriptedSymbols : public ::testing::TestWithParam<Release> {};
 TEST_P(ScriptedSymbols, GridBubbleAndLevelMarkSentByScript) {
   Disk disk;
   Cad cad(GetParam(), disk.access());
+  // LT 2000's TEXT takes further lines until an empty one, so its scripts end the text with one.
+  const std::string text_end = GetParam() == Release::LT2000 ? "\r\n\r\n" : "\r\n";
   auto by_script = [&](const std::string& text) {
-    disk.files["C:\\TEMP\\OrvessaCtl.scr"] = "_filedia 1\r\n" + text + "\r\n";
+    disk.files["C:\\TEMP\\OrvessaCtl.scr"] = "_filedia 1\r\n" + text + text_end;
     cad.type("\x1b\x1b" "filedia 0\r_script\r\"C:\\TEMP\\OrvessaCtl.scr\"\r");
   };
   cad.type("-OSNAP OFF ID 0,0 ");

@@ -107,16 +107,30 @@ TEST(Script, WithFiledia1ADialogOpensThatOnlyEscapeCloses) {
   EXPECT_EQ(cad.command_line(), "ｺﾏﾝﾄﾞ:");
 }
 
-TEST(Script, TextFromAScriptLineEndsEvenInLt2000) {
+TEST(Script, Lt2000TextFromAScriptWaitsForAnEmptyLine) {
+  // What follows a one-line TEXT script in LT 2000 is taken as further text lines: the CIRCLE
+  // typed after it becomes text. An empty script line after the text ends TEXT.
   Disk disk;
-  disk.files["b.scr"] = "_filedia 1\r\nTEXT J M @0,-200 150 0 X01\r\n";
-  Cad cad(Release::LT2000, disk.access());
-  cad.type(run_script("b.scr") + "CIRCLE @ 200 ");
-  ASSERT_EQ(of_kind(cad, Entity::Kind::Text).size(), 1u);
-  auto circles = of_kind(cad, Entity::Kind::Circle);
+  disk.files["one.scr"] = "_filedia 1\r\nTEXT J M @0,-200 150 0 X01\r\n";
+  disk.files["two.scr"] = "_filedia 1\r\nTEXT J M @0,-200 150 0 X01\r\n\r\n";
+
+  Cad swallowed(Release::LT2000, disk.access());
+  swallowed.type(run_script("one.scr") + "CIRCLE @ 200 ");
+  EXPECT_TRUE(of_kind(swallowed, Entity::Kind::Circle).empty());
+  EXPECT_FALSE(swallowed.idle());
+
+  Cad ended(Release::LT2000, disk.access());
+  ended.type(run_script("two.scr") + "CIRCLE @ 200 ");
+  ASSERT_EQ(of_kind(ended, Entity::Kind::Text).size(), 1u);
+  auto circles = of_kind(ended, Entity::Kind::Circle);
   ASSERT_EQ(circles.size(), 1u);
   EXPECT_DOUBLE_EQ(circles[0].center.y, -200);
-  EXPECT_TRUE(cad.idle());
+  EXPECT_TRUE(ended.idle());
+
+  Cad lt98(Release::LT98, disk.access());
+  lt98.type(run_script("one.scr") + "CIRCLE @ 200 ");
+  EXPECT_EQ(of_kind(lt98, Entity::Kind::Circle).size(), 1u);
+  EXPECT_TRUE(lt98.idle());
 }
 
 TEST(Script, AScriptThatKeepsStartingItselfIsStopped) {
