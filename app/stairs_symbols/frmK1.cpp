@@ -56,7 +56,7 @@ constexpr OptionButton diameter_buttons[] = {
 constexpr OptionButton side_buttons[] = {
     {"", "0", {540, 660, 195, 195}, "-1"},  // above: the centre lies below B
     {"", "1", {180, 1080, 195, 195}, "0"},  // left
-    {"", "-1", {900, 1080, 195, 195}, "0"}, // right
+    {"", "-1", {900, 1080, 195, 195}, "0"},  // right
     {"", "0", {540, 1440, 195, 195}, "1"},  // below
 };
 

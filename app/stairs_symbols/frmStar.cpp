@@ -237,9 +237,4 @@ Conversion flight_to_steps(const Fields& fields) {
   return out;
 }
 
-void apply(const Conversion& conversion, Fields& fields) {
-  if (conversion.refused()) return;
-  for (const BoxWrite& w : conversion.writes) fields.set(w.box, w.text);
-}
-
 }  // namespace zumora::stairs_symbols

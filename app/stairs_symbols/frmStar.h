@@ -17,7 +17,4 @@ Conversion steps_to_flight(const Fields& fields);
 // Both or neither: a step count of 0 or 1 leaves a division without a value.
 Conversion flight_to_steps(const Fields& fields);
 
-// Writes a conversion into the boxes (nothing when it was refused).
-void apply(const Conversion& conversion, Fields& fields);
-
 }  // namespace zumora::stairs_symbols

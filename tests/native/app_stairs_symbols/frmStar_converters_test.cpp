@@ -1,14 +1,17 @@
 // The stair dialog's two converters between step sizes and flight size.
 #include <gtest/gtest.h>
 
-#include "stairs_symbols/frmStar.h"
 #include "run_routine.h"
 
 namespace zumora {
 namespace {
 
 using namespace test;
-using stairs_symbols::apply;
+
+// What the dialog does with a conversion: its writes, in order, into the boxes.
+void apply(const Conversion& conversion, Fields& fields) {
+  for (const BoxWrite& w : conversion.writes) EXPECT_TRUE(fields.set(w.box, w.text)) << w.box;
+}
 
 struct Case {
   const char* name;
