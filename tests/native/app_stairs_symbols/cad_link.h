@@ -1,13 +1,13 @@
 #pragma once
 // The control's calls played into the stand-in CAD's interpreter: direct and waited text is
 // typed; a script is written as the control writes it ("_filedia 1" first, each line end
-// CR LF) and played as the CAD runs a script file after the control's escapes: its lines
-// typed, each line end one Enter. A layer step makes the layer named by the path's last item
-// current; AcCmd_Id runs Id and the "user" picks the base point.
+// CR LF) and run with the keys the control types; a layer step makes the layer named by the
+// path's last item current; AcCmd_Id runs Id and the "user" picks the base point.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,8 @@
 #include "standin/cad.h"
 
 namespace zumora::test {
+
+inline constexpr const char* script_path = "C:\\TEMP\\OrvessaCtl.scr";
 
 // The control's script file: lines split at CR LF, lone CR or lone LF; a break at the very
 // end starts no further line.
@@ -38,7 +40,13 @@ inline std::string script_file(const std::string& value) {
 
 class CadLink : public ControlCalls {
  public:
-  CadLink(standin::Release release, standin::Point base) : cad_(release), base_(base) {}
+  CadLink(standin::Release release, standin::Point base)
+      : cad_(release, standin::FileAccess{.read = [this](const std::string& path) -> std::optional<std::string> {
+                                            if (path != script_path) return std::nullopt;
+                                            return script_;
+                                          },
+                                          .write = {}}),
+        base_(base) {}
 
   standin::Cad& cad() { return cad_; }
   void pick_base() {
@@ -65,10 +73,7 @@ class CadLink : public ControlCalls {
   }
   bool Ac_RunScript(const std::string&) override {
     cad_.type("\x1b\x1b" "filedia 0\r");
-    std::string keys;
-    for (std::size_t i = 0; i < script_.size(); ++i)
-      if (script_[i] != '\n') keys += script_[i];  // CR LF: one Enter
-    cad_.type(keys);
+    cad_.type(std::string("_script\r\"") + script_path + "\"\r");
     return true;
   }
 
