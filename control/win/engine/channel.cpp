@@ -67,10 +67,14 @@ void TOrvex::Ac_Lock(bool value) {
   if (IsLinked()) ::EnableWindow(main_, value ? TRUE : FALSE);
 }
 
+int32_t TOrvex::SendAndWait(const std::string& text) {
+  ReenableOnExit reenable(main_);
+  return WaitFor(static_cast<int>(kStopsSendCommand.mask()), &text);
+}
+
 std::string TOrvex::Ac_SendCommand(const std::string& value) {
   if (!IsLinked() || value.empty()) return "";
-  ReenableOnExit reenable(main_);
-  const int32_t result = WaitFor(static_cast<int>(kStopsSendCommand.mask()), &value);
+  const int32_t result = SendAndWait(value);
   if (result == 0 || result == kResultCommandPrompt) return "";
   return std::string(trim(window_text(cmdline_)));
 }

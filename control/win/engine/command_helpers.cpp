@@ -27,7 +27,8 @@ std::string TOrvex::AcCmd_Id(const std::string& keyword) {
 long TOrvex::AcCmd_Select(const std::string& keyword) {
   if (!IsLinked()) return -1;
   const std::string old_history = GetHist();
-  Ac_SendCommand(select_command(keyword));
+  // Escape during the first wait ends the selection too (one press is enough).
+  if (SendAndWait(select_command(keyword)) == kResultEscape) return -1;
   if (WaitFor(static_cast<int>(kStopsWaitCommandPrompt.mask()), nullptr) != kResultCommandPrompt) return -1;
   return count_selected(new_history_part(old_history, GetHist()));
 }

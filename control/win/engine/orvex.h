@@ -77,4 +77,6 @@ class TOrvex : public TALinks {
   LRESULT Deliver(const std::string& text);
   // One wait on a polling thread; `deliver_first` goes out after the snapshot.
   int32_t WaitFor(int stop_mask, const std::string* deliver_first);
+  // Delivers and waits for a prompt (Ac_SendCommand without reading the result).
+  int32_t SendAndWait(const std::string& text);
 };

@@ -96,6 +96,23 @@ TEST_F(Helpers, SelectAllCountsEverything) {
   EXPECT_EQ(count, 3);
 }
 
+TEST_F(Helpers, EscapeDuringASelectionGivesMinusOne) {
+  link();
+  engine_.AcCommand("LINE\r0,0\r100,0\r\r");
+  const HWND main = w().main;
+  long count = -2;
+  {
+    User user([&] {
+      answer_when("ｵﾌﾞｼﾞｪｸﾄを選択:", "");
+      press_escape();
+      ::Sleep(5000);
+      type_keys(main, "\r");  // only reached when Escape went unnoticed
+    });
+    count = engine_.AcCmd_Select("");
+  }
+  EXPECT_EQ(count, -1);
+}
+
 TEST_F(Helpers, SelectWindowThenRemove) {
   link();
   engine_.AcCommand("LINE\r0,0\r100,0\r\rLINE\r0,10\r100,10\r\rLINE\r0,20\r100,20\r\r");
