@@ -1,4 +1,5 @@
 // Finding and linking the stand-in: records, kinds, index rules, disabled windows.
+#include <cstring>
 #include <set>
 
 #include "orvessa/sjis_text.h"
@@ -32,6 +33,32 @@ TEST_F(Discovery, ActivateBringsTheMainWindowToTheFront) {
   link();
   EXPECT_NO_THROW(engine_.Activate());
   EXPECT_EQ(::GetForegroundWindow(), w().main);
+}
+
+// On NT the release of AutoCAD LT comes from the executable that App Paths name.
+TEST_F(Discovery, LtKindFollowsTheProductVersionOfTheAppPathsExecutable) {
+  const char* key_path = "SOFTWARE\\Microsoft\\windows\\CurrentVersion\\App Paths\\aclt.exe";
+  HKEY key = nullptr;
+  ASSERT_EQ(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, key_path, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key), ERROR_SUCCESS);
+  char saved[MAX_PATH] = {};
+  DWORD size = sizeof saved;
+  ASSERT_EQ(::RegQueryValueExA(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(saved), &size), ERROR_SUCCESS);
+  struct Case {
+    const char* exe;
+    int kind;
+  } cases[] = {
+      {"C:\\Program Files\\AutoCAD LT 97\\aclt.exe", acLT97},   // ProductVersion R4.0
+      {"C:\\Program Files\\ACAD LT 2000\\aclt.exe", acNon},     // R15.0
+      {"C:\\Program Files\\Nowhere\\aclt.exe", acNon},          // no file: "UnKnown"
+      {"%ProgramFiles%\\AutoCAD LT 98\\aclt.exe", acLT98},        // expanded first
+  };
+  for (const auto& c : cases) {
+    ::RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(c.exe), static_cast<DWORD>(strlen(c.exe) + 1));
+    ASSERT_EQ(engine_.Search(), 1);
+    EXPECT_EQ(engine_.Record(0).Version, c.kind) << c.exe;
+  }
+  ::RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(saved), static_cast<DWORD>(strlen(saved) + 1));
+  ::RegCloseKey(key);
 }
 
 class DisabledStandin : public StandinTest {
