@@ -6,17 +6,33 @@
 
 #include "shell/dialog.h"
 #include "shell/fields.h"
+#include "shell/main_window.h"
 
 namespace zumora {
 namespace {
 
 using forms::ButtonRole;
 
-TEST(DialogRegistry, ListsTheBuiltDialogsByName) {
-  std::vector<std::string> names;
-  for (const Dialog* d : all_dialogs()) names.emplace_back(d->form->name);
-  EXPECT_EQ(names, (std::vector<std::string>{"frmW1_10", "frmW2_10"}));
+// The dialogs of this unit; other groups of dialogs have tests of their own.
+std::vector<const Dialog*> plan100_dialogs() {
+  std::vector<const Dialog*> found;
+  for (const char* name : {"frmW1_10", "frmW2_10"})
+    if (const Dialog* d = find_dialog(name)) found.push_back(d);
+  return found;
+}
+
+TEST(DialogRegistry, EveryDialogOnceUnderItsMenuEntry) {
+  std::set<std::string_view> names;
+  for (const Dialog* d : all_dialogs()) {
+    EXPECT_TRUE(names.insert(d->form->name).second) << d->form->name;
+    EXPECT_EQ(find_dialog(d->form->name), d);
+    bool listed = false;
+    for (const auto& entry : main_window::dialog_entries())
+      listed |= entry.dialog == d->form->name && entry.menu_entry == d->menu_entry;
+    EXPECT_TRUE(listed) << d->form->name;
+  }
   EXPECT_EQ(find_dialog("frmW9_99"), nullptr);
+  EXPECT_EQ(plan100_dialogs().size(), 2u);
   ASSERT_NE(find_dialog("frmW2_10"), nullptr);
   EXPECT_EQ(find_dialog("frmW2_10")->menu_entry, "1/100 FIX窓");
   EXPECT_EQ(find_dialog("frmW1_10")->menu_entry, "1/100 引違窓");
@@ -48,7 +64,7 @@ TEST(DialogRegistry, CaptionsSizesAndDefaults) {
 }
 
 TEST(DialogRegistry, BoxesTooltipsAndPlacement) {
-  for (const Dialog* d : all_dialogs()) {
+  for (const Dialog* d : plan100_dialogs()) {
     SCOPED_TRACE(std::string(d->form->name));
     std::set<std::string_view> names;
     for (const auto& box : d->form->boxes) {
@@ -71,7 +87,7 @@ TEST(DialogRegistry, BoxesTooltipsAndPlacement) {
 }
 
 TEST(DialogRegistry, ButtonColumnAndItsRoutines) {
-  for (const Dialog* d : all_dialogs()) {
+  for (const Dialog* d : plan100_dialogs()) {
     SCOPED_TRACE(std::string(d->form->name));
     std::vector<std::string> column;
     for (const auto& b : d->form->buttons)
@@ -101,7 +117,7 @@ TEST(DialogRegistry, ButtonColumnAndItsRoutines) {
 }
 
 TEST(DialogRegistry, LayerOptionGroupWritesTheModeField) {
-  for (const Dialog* d : all_dialogs()) {
+  for (const Dialog* d : plan100_dialogs()) {
     SCOPED_TRACE(std::string(d->form->name));
     ASSERT_EQ(d->form->option_groups.size(), 1u);
     const auto& g = d->form->option_groups[0];
