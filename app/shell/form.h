@@ -38,6 +38,7 @@ struct Label {
   Font font;
   Align align = Align::left;
   bool hidden = false;
+  std::string_view tooltip = {};
 };
 
 struct TextBox {
@@ -73,6 +74,7 @@ struct OptionButton {
   std::string_view value;  // written into the group's state field when clicked
   Rect rect;               // inside the frame
   std::string_view second_value = {};  // for a group that writes a pair of boxes
+  std::string_view tooltip = {};
 };
 
 struct OptionGroup {

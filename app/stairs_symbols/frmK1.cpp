@@ -51,13 +51,14 @@ constexpr OptionButton diameter_buttons[] = {
 };
 
 // Around the preview circle, marking the point of the circle that lies on B; each writes the
-// direction (ux, uy) from B to the centre. The group has no frame: its rectangle is empty and
-// the buttons stand at their places on the form.
+// direction (ux, uy) from B to the centre. The group has no frame: its rectangle is empty,
+// the buttons stand at their places on the form and carry the group's tooltip themselves.
+constexpr std::string_view side_tooltip = "基点を選択";
 constexpr OptionButton side_buttons[] = {
-    {"", "0", {540, 660, 195, 195}, "-1"},  // above: the centre lies below B
-    {"", "1", {180, 1080, 195, 195}, "0"},  // left
-    {"", "-1", {900, 1080, 195, 195}, "0"},  // right
-    {"", "0", {540, 1440, 195, 195}, "1"},  // below
+    {"", "0", {540, 660, 195, 195}, "-1", side_tooltip},  // above: the centre lies below B
+    {"", "1", {180, 1080, 195, 195}, "0", side_tooltip},  // left
+    {"", "-1", {900, 1080, 195, 195}, "0", side_tooltip},  // right
+    {"", "0", {540, 1440, 195, 195}, "1", side_tooltip},  // below
 };
 
 constexpr OptionButton layer_buttons[] = {
@@ -68,7 +69,7 @@ constexpr OptionButton layer_buttons[] = {
 constexpr OptionGroup option_groups[] = {
     {"Option1", "Text5", "Frame1", "Scale", "縮尺を選択", {1740, 3300, 3195, 735}, 2, scale_buttons},
     {"Option2", "Text6", "Frame2", "円の直径", "直径を選択", {3780, 2460, 1095, 735}, 1, diameter_buttons},
-    {"Option3", "Text7", "", "", "基点を選択", {}, 0, side_buttons, "Text8"},
+    {"Option3", "Text7", "", "", side_tooltip, {}, 0, side_buttons, "Text8"},
     {"Option4", "Text9", "Frame3", "LAYER", "", {60, 3300, 1575, 735}, 0, layer_buttons},
 };
 

@@ -19,14 +19,20 @@ using namespace forms;
 
 constexpr Font label_font{"ＭＳ Ｐゴシック", 900, true, false};
 
+// Each label carries its box's tooltip; "長さ" and "高さ" carry "蹴込を記入".
+constexpr Label label(std::string_view name, std::string_view caption, Rect rect, std::string_view tooltip) {
+  return {name, caption, rect, colour::yellow, colour::black, true, label_font, Align::centre, false, tooltip};
+}
+
 constexpr Label labels[] = {
-    {"Label5", "長さ", {1500, 480, 735, 240}, colour::yellow, colour::black, true, label_font, Align::centre},
-    {"Label6", "高さ", {3120, 840, 675, 240}, colour::yellow, colour::black, true, label_font, Align::centre},
-    {"Label7", "手摺高", {120, 1440, 555, 240}, colour::yellow, colour::black, true, label_font, Align::centre},
-    {"Label1", "蹴上", {3000, 1680, 555, 240}, colour::yellow, colour::black, true, label_font, Align::centre},
-    {"Label3", "段数", {270, 2580, 375, 240}, colour::black, colour::orange, false, label_font, Align::centre},
-    {"Label4", "蹴込", {1560, 2580, 555, 240}, colour::yellow, colour::black, true, label_font, Align::centre},
-    {"Label2", "踏面", {2460, 2580, 675, 240}, colour::yellow, colour::black, true, label_font, Align::centre},
+    label("Label5", "長さ", {1500, 480, 735, 240}, "蹴込を記入"),
+    label("Label6", "高さ", {3120, 840, 675, 240}, "蹴込を記入"),
+    label("Label7", "手摺高", {120, 1440, 555, 240}, "手摺高"),
+    label("Label1", "蹴上", {3000, 1680, 555, 240}, "蹴上を記入"),
+    {"Label3", "段数", {270, 2580, 375, 240}, colour::black, colour::orange, false, label_font, Align::centre, false,
+     "段数を記入"},
+    label("Label4", "蹴込", {1560, 2580, 555, 240}, "蹴込を記入"),
+    label("Label2", "踏面", {2460, 2580, 675, 240}, "踏面を記入"),
 };
 
 constexpr TextBox boxes[] = {
@@ -42,8 +48,8 @@ constexpr TextBox boxes[] = {
 };
 
 constexpr OptionButton direction_buttons[] = {
-    {"左下", "1", {120, 240, 615, 195}},
-    {"右下", "-1", {120, 480, 615, 195}},
+    {"左下", "1", {120, 240, 615, 195}, {}, "左下から右上に昇る"},
+    {"右下", "-1", {120, 480, 615, 195}, {}, "右下から左上に昇る"},
 };
 
 constexpr OptionButton layer_buttons[] = {

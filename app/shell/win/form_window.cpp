@@ -166,6 +166,7 @@ void FormWindow::build_controls() {
   };
 
   for (const auto& label : form_.labels) label_texts_.emplace_back(label.caption);
+  for (const auto& label : form_.labels) add_tooltip(to_pixels(label.rect), label.tooltip);
 
   int id = first_box_id;
   for (const auto& box : form_.boxes) {
@@ -204,6 +205,7 @@ void FormWindow::build_controls() {
                      0, to_pixels(option.rect, group.frame.left, group.frame.top),
                      first_option_id + static_cast<int>(g * 16 + i), font_for(box_font));
       SendMessageA(h, BM_SETCHECK, static_cast<int>(i) == group.selected ? BST_CHECKED : BST_UNCHECKED, 0);
+      add_tooltip(h, option.tooltip);
       radios.push_back(h);
     }
     option_buttons_.push_back(std::move(radios));

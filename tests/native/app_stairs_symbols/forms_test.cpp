@@ -89,6 +89,22 @@ TEST(StairsSymbolsForms, BoxesDefaultsAndTooltips) {
                         });
 }
 
+// Painted labels and option buttons carry tooltips too.
+TEST(StairsSymbolsForms, LabelAndOptionTooltips) {
+  std::vector<std::string> labels;
+  for (const auto& l : find_dialog("frmStar")->form->labels)
+    labels.push_back(std::string(l.caption) + ":" + std::string(l.tooltip));
+  EXPECT_EQ(labels, (std::vector<std::string>{"長さ:蹴込を記入", "高さ:蹴込を記入", "手摺高:手摺高", "蹴上:蹴上を記入",
+                                              "段数:段数を記入", "蹴込:蹴込を記入", "踏面:踏面を記入"}));
+  const auto option_tooltips = [](const char* dialog, std::size_t group) {
+    std::vector<std::string> out;
+    for (const auto& b : find_dialog(dialog)->form->option_groups[group].buttons) out.emplace_back(b.tooltip);
+    return out;
+  };
+  EXPECT_EQ(option_tooltips("frmStar", 0), (std::vector<std::string>{"左下から右上に昇る", "右下から左上に昇る"}));
+  EXPECT_EQ(option_tooltips("frmK1", 2), std::vector<std::string>(4, "基点を選択"));
+}
+
 std::vector<std::string> button_list(const Dialog& d) {
   std::vector<std::string> out;
   for (const auto& b : d.form->buttons) {
