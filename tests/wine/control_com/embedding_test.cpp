@@ -12,39 +12,13 @@
 #include <thread>
 
 #include "com_test_support.h"
+#include "embedded_host.h"
 
 using namespace orvessa_test;
 
 namespace {
 
 constexpr wchar_t kAboutCaption[] = L"Orvessa ﾊﾞｰｼﾞｮﾝ情報";
-
-using AtlAxWinInitFn = BOOL(WINAPI*)();
-using AtlAxGetControlFn = HRESULT(WINAPI*)(HWND, IUnknown**);
-
-struct LibraryDeleter {
-  void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-struct WindowDeleter {
-  void operator()(HWND window) const { DestroyWindow(window); }
-};
-using UniqueLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryDeleter>;
-using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
-
-void PumpMessages() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
-
-std::string PanelStatus(HWND panel) {
-  static const UINT message = RegisterWindowMessageW(L"OrvessaCtl.PanelStatusText");
-  char buffer[128] = {};
-  LRESULT length = SendMessageW(panel, message, sizeof(buffer), reinterpret_cast<LPARAM>(buffer));
-  return std::string(buffer, static_cast<size_t>(length));
-}
 
 // Saves what the panel paints as a .bmp next to the test (an artefact to look at).
 void SavePanelPicture(HWND panel, const char* path) {
@@ -115,51 +89,20 @@ class AboutBoxCloser {
 
 class Embedding : public ::testing::Test {
  protected:
-  // atl.dll stays loaded for the whole run: its window class is registered once.
-  static void SetUpTestSuite() { atl_.reset(LoadLibraryW(L"atl.dll")); }
-  static void TearDownTestSuite() { atl_.reset(); }
-
   void SetUp() override {
-    ASSERT_TRUE(atl_);
-    auto init = reinterpret_cast<AtlAxWinInitFn>(reinterpret_cast<void*>(GetProcAddress(atl_.get(), "AtlAxWinInit")));
-    auto get_control = reinterpret_cast<AtlAxGetControlFn>(
-        reinterpret_cast<void*>(GetProcAddress(atl_.get(), "AtlAxGetControl")));
-    ASSERT_TRUE(init && get_control);
-    static const bool initialised = init();
-    ASSERT_TRUE(initialised);
-    frame_.reset(CreateWindowExW(0, L"STATIC", L"Orvessa host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300,
-                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
-    ASSERT_TRUE(frame_);
-    host_.reset(CreateWindowExW(0, L"AtlAxWin", L"Orvessa.OrvessaCtl", WS_CHILD | WS_VISIBLE, 10, 10, 300, 200,
-                                frame_.get(), nullptr, GetModuleHandleW(nullptr), nullptr));
-    ASSERT_TRUE(host_);
-    ComPtr<IUnknown> unknown;
-    ASSERT_EQ(get_control(host_.get(), &unknown), S_OK);
-    ComPtr<IDispatch> dispatch;
-    ASSERT_EQ(unknown.As(&dispatch), S_OK);
-    control_ = std::make_unique<Control>(dispatch);
-    ComPtr<IOleWindow> window;
-    ASSERT_EQ(unknown.As(&window), S_OK);
-    ASSERT_EQ(window->GetWindow(&panel_), S_OK);
-    PumpMessages();
-  }
-  void TearDown() override {
-    control_.reset();
-    host_.reset();
-    frame_.reset();
-    PumpMessages();
+    ASSERT_TRUE(embedded_.ok());
+    panel_ = embedded_.panel();
+    control_ = &embedded_.control();
   }
 
-  static inline UniqueLibrary atl_;
-  UniqueWindow frame_;
-  UniqueWindow host_;
-  std::unique_ptr<Control> control_;
+  EmbeddedHost embedded_;
+  const Control* control_ = nullptr;
   HWND panel_ = nullptr;
 };
 
 TEST_F(Embedding, PanelIsAHiddenChildUntilVisibleIsSet) {
   ASSERT_TRUE(IsWindow(panel_));
-  EXPECT_EQ(GetParent(panel_), host_.get());
+  EXPECT_EQ(GetParent(panel_), embedded_.host());
   EXPECT_FALSE(IsWindowVisible(panel_));
   EXPECT_FALSE(control_->Get(L"Visible").value.AsBool());
 
@@ -183,7 +126,7 @@ TEST_F(Embedding, PanelIsAHiddenChildUntilVisibleIsSet) {
 
 TEST_F(Embedding, PanelKeepsItsSize) {
   // The host window resizes its control to its own size; the panel stays 140 x 40.
-  SetWindowPos(host_.get(), nullptr, 0, 0, 360, 240, SWP_NOZORDER | SWP_NOMOVE);
+  SetWindowPos(embedded_.host(), nullptr, 0, 0, 360, 240, SWP_NOZORDER | SWP_NOMOVE);
   MoveWindow(panel_, 5, 5, 300, 100, TRUE);
   PumpMessages();
   RECT r;

@@ -5,6 +5,11 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 run() { bash "$here/../../../tools/wine-run.sh" "$@"; }
+# About twenty short Wine runs follow: keep the prefix's server up between them (it ends by
+# itself 30 s after the last one) instead of starting it for each.
+if [ -n "${ZUMORA_WINE_ENV:-}" ] && [ -f "$ZUMORA_WINE_ENV" ]; then
+  (. "$ZUMORA_WINE_ENV" && wineserver -p30) || true
+fi
 dll=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 windll="Z:${dll//\//\\}"
 

@@ -1,0 +1,144 @@
+// The control, embedded as the program embeds it, linked through the DLL to the stand-in
+// CAD installed where the AutoCAD LT 98 registry keys point (tools/wine-env.sh up puts it
+// there): search, records, kind, panel status, and command text both ways in CP932.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "com_test_support.h"
+#include "embedded_host.h"
+
+using namespace orvessa_test;
+
+namespace {
+
+constexpr wchar_t kInstalledLt98[] = L"C:\\Program Files\\AutoCAD LT 98\\aclt.exe";
+
+struct FindMain {
+  DWORD pid;
+  HWND main;
+  HWND text;
+};
+
+BOOL CALLBACK FindStandinWindows(HWND window, LPARAM param) {
+  auto* find = reinterpret_cast<FindMain*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid != find->pid || !IsWindowVisible(window)) return TRUE;
+  wchar_t title[256] = {};
+  GetWindowTextW(window, title, 256);
+  const std::wstring text = title;
+  const std::wstring text_window_end = L"ｳｨﾝﾄﾞｳ";
+  if (text.size() >= text_window_end.size() &&
+      text.compare(text.size() - text_window_end.size(), text_window_end.size(), text_window_end) == 0)
+    find->text = window;
+  else if (text.rfind(L"AutoCAD", 0) == 0)
+    find->main = window;
+  return TRUE;
+}
+
+// The stand-in in its own process, as AutoCAD LT runs beside the program.
+class StandinProcess {
+ public:
+  explicit StandinProcess(const std::wstring& drawing) {
+    std::wstring line = std::wstring(L"\"") + kInstalledLt98 + L"\" --drawing " + drawing;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    if (!CreateProcessW(kInstalledLt98, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
+      return;
+    // Ready once both the main window and the text window are up (a start-up wait, not a
+    // check: the test fails below if they never come).
+    for (int i = 0; i < 1500 && !(windows_.main && windows_.text); ++i) {
+      windows_ = FindMain{process_.dwProcessId, nullptr, nullptr};
+      EnumWindows(FindStandinWindows, reinterpret_cast<LPARAM>(&windows_));
+      if (!(windows_.main && windows_.text)) Sleep(20);
+    }
+  }
+  ~StandinProcess() {
+    if (!process_.hProcess) return;
+    if (windows_.main) PostMessageW(windows_.main, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  StandinProcess(const StandinProcess&) = delete;
+  StandinProcess& operator=(const StandinProcess&) = delete;
+
+  bool started() const { return windows_.main && windows_.text; }
+  HWND main() const { return windows_.main; }
+  HWND text() const { return windows_.text; }
+
+ private:
+  PROCESS_INFORMATION process_{};
+  FindMain windows_{0, nullptr, nullptr};
+};
+
+class LinkedToStandin : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(GetFileAttributesW(kInstalledLt98), INVALID_FILE_ATTRIBUTES)
+        << "stand-in not installed in the prefix: run tools/wine-env.sh up with standin.exe built";
+    ASSERT_TRUE(standin_.started());
+    ASSERT_TRUE(embedded_.ok());
+    control_ = &embedded_.control();
+  }
+
+  StandinProcess standin_{L"図面1.dwg"};
+  EmbeddedHost embedded_;
+  const Control* control_ = nullptr;
+};
+
+TEST_F(LinkedToStandin, SearchFindsAndLinksTheStandin) {
+  EXPECT_EQ(PanelStatus(embedded_.panel()), "Not Linked");
+  CallResult found = control_->Call(1);  // AcSerch
+  ASSERT_EQ(found.status, S_OK);
+  EXPECT_EQ(found.value.AsLong(), 1);
+  EXPECT_EQ(control_->Get(L"AcCount").value.AsLong(), 1);
+  EXPECT_TRUE(control_->Call(L"IsAc").value.AsBool());
+  EXPECT_EQ(PanelStatus(embedded_.panel()), "Linked to 0 - LT98");
+
+  // Records: the drawing name comes back from CP932 intact; Index defaults to 0 and is
+  // clamped (-1 reads record 0, 300 reads the empty record 255).
+  EXPECT_EQ(control_->Get(L"ZumenName").value.AsText(), L"図面1.dwg");
+  EXPECT_EQ(control_->Get(L"ZumenName", {Variant(-1L)}).value.AsText(), L"図面1.dwg");
+  EXPECT_EQ(control_->Get(L"ZumenName", {Variant(300L)}).value.AsText(), L"");
+  EXPECT_EQ(control_->Get(L"Version", {Variant(0L)}).value.AsLong(), 5);  // acLT98 via App Paths
+  EXPECT_EQ(control_->Get(L"AcWndHnd", {Variant(0L)}).value.AsLong(),
+            static_cast<long>(reinterpret_cast<intptr_t>(standin_.main())));
+  EXPECT_EQ(control_->Get(L"TxWndHnd", {Variant(0L)}).value.AsLong(),
+            static_cast<long>(reinterpret_cast<intptr_t>(standin_.text())));
+  EXPECT_EQ(control_->Get(L"Version", {Variant(1L)}).value.AsLong(), 0);
+  EXPECT_FALSE(control_->Call(L"GetAcPath", {Variant(5L)}).value.AsText().empty());
+}
+
+TEST_F(LinkedToStandin, CommandTextRoundTripsThroughTheDll) {
+  ASSERT_EQ(control_->Call(L"AcSerch").value.AsLong(), 1);
+  ASSERT_EQ(control_->Call(L"AcCommand", {Variant(L"LINE{enter}0,0{ENTER}100,0{Enter}{enter}")}).status, S_OK);
+  std::wstring command_line = control_->Call(L"GetCommandLine").value.AsText();
+  while (!command_line.empty() && command_line.back() <= L' ') command_line.pop_back();
+  EXPECT_EQ(command_line, L"ｺﾏﾝﾄﾞ:");
+  EXPECT_NE(control_->Call(L"GetHist").value.AsText().find(L"ｺﾏﾝﾄﾞ: LINE"), std::wstring::npos);
+
+  // A command that asks for a point: the wait returns the prompt; Escape brings back the
+  // command prompt.
+  ASSERT_EQ(control_->Put(L"Interval", Variant(50L)).status, S_OK);
+  std::wstring prompt = control_->Call(L"Ac_SendCommand", {Variant(L"LINE\r")}).value.AsText();
+  ASSERT_FALSE(prompt.empty());
+  EXPECT_EQ(prompt.back(), L':');
+  EXPECT_EQ(control_->Call(L"Ac_SendCommand", {Variant(L"{ESC}")}).value.AsText(), L"ｺﾏﾝﾄﾞ:");
+}
+
+TEST_F(LinkedToStandin, RefusedDeliveryIsAnErrorAndTheLinkStays) {
+  ASSERT_EQ(control_->Call(L"AcSerch").value.AsLong(), 1);
+  const std::wstring history_before = control_->Call(L"GetHist").value.AsText();
+  // One command longer than the 255-byte copy-data buffer, with no place to split it.
+  std::wstring too_long = L"LINE\r0,0\r" + std::wstring(300, L'1') + L"\r";
+  CallResult r = control_->Call(L"AcCommand", {Variant(too_long.c_str())});
+  EXPECT_EQ(r.status, DISP_E_EXCEPTION);
+  EXPECT_FALSE(r.description.empty());
+  EXPECT_EQ(control_->Call(L"GetHist").value.AsText(), history_before);  // nothing typed
+  EXPECT_TRUE(control_->Call(L"IsAc").value.AsBool());
+  EXPECT_EQ(control_->Call(L"AcActive").status, S_OK);
+}
+
+}  // namespace
