@@ -113,8 +113,9 @@ void type_input(std::string_view bytes) {
 }
 
 int run(const Options& options, const std::function<void(const Windows&)>& on_ready) {
-  Session s(options, with_real_files(options.files));
-  s.options.files = with_real_files(options.files);  // the start script and the picture too
+  Options with_files = options;
+  with_files.files = with_real_files(options.files);
+  Session s(with_files);
   set_session(&s);
   set_utf8_converter(utf8_from_cp932);
   register_classes();
@@ -131,6 +132,10 @@ int run(const Options& options, const std::function<void(const Windows&)>& on_re
   if (options.modal_dialog) show_modal_dialog();
   if (on_ready) on_ready(s.windows);
   message_loop();
+  // Windows still up (a quit message from elsewhere) must go while their session exists.
+  close_modal_dialog();
+  for (HWND w : {s.windows.text, s.windows.main})
+    if (IsWindow(w)) DestroyWindow(w);
   set_session(nullptr);
   return 0;
 }

@@ -19,7 +19,7 @@ struct LengthRequest {
 };
 
 struct Session {
-  Session(const Options& o, FileAccess files) : options(o), cad(o.release, std::move(files)) {}
+  explicit Session(const Options& o) : options(o), cad(o.release, o.files) {}
   Options options;
   Cad cad;
   Windows windows;
