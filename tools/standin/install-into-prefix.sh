@@ -17,14 +17,14 @@ if [ -z "${ZUMORA_WINE:-}" ]; then
 fi
 
 bin=$build/standin/win
-for exe in standin standin_r4 standin_2000; do
-  [ -f "$bin/$exe.exe" ] || { echo "install-into-prefix: $bin/$exe.exe not built" >&2; exit 1; }
-done
-
 pf="$WINEPREFIX/drive_c/Program Files"
 install_copy() {  # <exe> <folder under Program Files> <file name>
   mkdir -p "$pf/$2"
-  cp -f "$bin/$1.exe" "$pf/$2/$3"
+  if [ -f "$bin/$1.exe" ]; then
+    cp -f "$bin/$1.exe" "$pf/$2/$3"
+  else  # the tests that need it fail on their own; the keys are still written
+    echo "install-into-prefix: $bin/$1.exe not built, $2\\$3 not installed" >&2
+  fi
 }
 install_copy standin "AutoCAD LT 98" aclt.exe
 install_copy standin_r4 "AutoCAD LT 97" aclt.exe
