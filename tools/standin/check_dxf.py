@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads a DXF written by the stand-in CAD with ezdxf: the audit must find no errors, and the
-model space must hold exactly the expected lines (in either direction).
+model space must hold exactly the expected lines (in either direction) when any are given.
 
     check_dxf.py file.dxf --line x1,y1,x2,y2 [--line ...] [--layer NAME]
                  [--count TYPE=N ...] [--text STRING ...]
@@ -38,7 +38,7 @@ def main():
 
     lines = [e for e in doc.modelspace() if e.dxftype() == "LINE"]
     expected = [tuple(float(v) for v in spec.split(",")) for spec in args.line]
-    if len(lines) != len(expected):
+    if expected and len(lines) != len(expected):
         failures.append(f"{len(lines)} LINE entities, expected {len(expected)}")
     for x1, y1, x2, y2 in expected:
         match = [l for l in lines
