@@ -1,6 +1,7 @@
 #include "drawing_export.h"
 
 #include "json_export.h"
+#include "layer_names.h"
 #include "script_export.h"
 
 namespace zumora::exporter {
@@ -26,7 +27,7 @@ Exported export_drawing(const standin::Cad& cad, Format format) {
       ScriptText s = to_script(cad.entities());
       return {std::move(s.text), std::move(s.error)};
     }
-    case Format::dxf: return {standin::to_dxf(cad), {}};
+    case Format::dxf: return {with_cad_layer_names(standin::to_dxf(cad), cad.layers()), {}};
     case Format::svg: return {standin::to_svg(cad), {}};
     case Format::json: return {to_json(cad), {}};
   }

@@ -7,10 +7,13 @@ namespace zumora::exporter {
 
 Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow) {
   auto live = std::make_unique<LiveDrawing>(flow);
+  std::size_t n = 0;
   for (const auto& request : elements) {
+    // In a batch, say which element it was.
+    const std::string where = elements.size() > 1 ? "element " + std::to_string(++n) + ": " : "";
     const Resolution r = resolve(request);
-    if (!r.element) return {nullptr, r.error};
-    if (std::string e = live->draw(*r.element); !e.empty()) return {nullptr, std::move(e)};
+    if (!r.element) return {nullptr, where + r.error};
+    if (std::string e = live->draw(*r.element); !e.empty()) return {nullptr, where + e};
   }
   return {std::move(live), {}};
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "layer_names.h"
 #include "number_format.h"
 
 namespace zumora::exporter {
@@ -22,7 +23,7 @@ const char* kind_name(standin::Entity::Kind k) {
 
 std::string entity(const standin::Entity& e) {
   using Kind = standin::Entity::Kind;
-  std::string out = "{\"kind\": \"" + std::string(kind_name(e.kind)) + "\", \"layer\": " + text(e.layer);
+  std::string out = "{\"kind\": \"" + std::string(kind_name(e.kind)) + "\", \"layer\": " + text(cad_layer_name(e.layer));
   switch (e.kind) {
     case Kind::Line:
       out += ", \"start\": " + point(e.a) + ", \"end\": " + point(e.b);
@@ -70,7 +71,7 @@ std::string to_json(const standin::Cad& cad) {
     first = false;
     char rgb[8];
     std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(standin::layer_rgb(cad, l.name)));
-    out += "{\"name\": " + text(l.name) + ", \"color\": " + std::to_string(l.color) + ", \"rgb\": \"" + rgb +
+    out += "{\"name\": " + text(cad_layer_name(l.name)) + ", \"color\": " + std::to_string(l.color) + ", \"rgb\": \"" + rgb +
            "\", \"linetype\": " + text(l.linetype) + "}";
   }
   out += "\n  ],\n  \"entities\": [";

@@ -17,6 +17,9 @@ standin::FileAccess script_reader(const std::shared_ptr<std::string>& script) {
           .write = {}};
 }
 
+// The command prompt with nothing typed after it.
+constexpr std::string_view idle_prompt = "ｺﾏﾝﾄﾞ:";
+
 }  // namespace
 
 LiveDrawing::LiveDrawing(Flow flow)
@@ -77,8 +80,10 @@ std::string LiveDrawing::run(const StepList& list, standin::Point base) {
   return list.error;
 }
 
+bool LiveDrawing::at_prompt() const { return cad_.idle() && cad_.command_line() == idle_prompt; }
+
 void LiveDrawing::back_to_prompt() {
-  if (!cad_.idle()) cad_.type("\x1b\x1b");
+  if (!at_prompt()) cad_.type("\x1b\x1b");
   cad_.type("_UCS\r_W\r");
 }
 
@@ -100,7 +105,7 @@ std::string LiveDrawing::draw(const ResolvedElement& e) {
   }
   if (!error.empty()) return name + ": " + error;
 
-  if (!cad_.idle()) {
+  if (!at_prompt()) {
     warnings_.push_back(name + ": the routine left a command running (" + cad_.command_line() + "); cancelled");
     cad_.type("\x1b\x1b");
   }

@@ -33,6 +33,7 @@ class LiveDrawing {
   std::string deliver(std::string_view text);
   std::string pick_base_point(standin::Point base);
   std::string type_base_point(standin::Point base);
+  bool at_prompt() const;
   void back_to_prompt();
 
   Flow flow_;

@@ -3,19 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "layer_names.h"
 #include "number_format.h"
 
 namespace zumora::exporter {
 namespace {
-
-// A script ends an input at every space and line end, so a layer name with an ASCII
-// blank or a control character cannot be typed in one.
-bool typeable(std::string_view name) {
-  if (name.empty()) return false;
-  for (char c : name)
-    if (static_cast<unsigned char>(c) <= ' ') return false;
-  return true;
-}
 
 class Writer {
  public:
@@ -31,6 +23,49 @@ standin::Point on_circle(standin::Point c, double r, double deg) {
   const double a = deg * std::numbers::pi / 180;
   return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
 }
+
+// TEXT ends differently by release: LT 98 ends it with the string's line, LT 2000 (also in
+// a script) waits for more lines until an empty one, and a script cannot press Escape. So
+// after each string the script types an empty line and "_TEXT": LT 2000 ends TEXT and
+// starts it again, LT 98 repeats TEXT on the empty line and merely refuses "_TEXT" as a
+// point. Either way TEXT then asks for its start point, where the next text goes on or
+// where an empty string, which draws nothing and ends TEXT in every release, leaves it.
+class TextRun {
+ public:
+  explicit TextRun(Writer& w) : w_(w) {}
+
+  void add(const standin::Entity& e) {
+    if (!open_) w_.line("_TEXT");
+    if (!e.justify.empty()) {
+      w_.line("_J");
+      w_.line("_" + e.justify);
+    }
+    w_.point(e.insert);
+    w_.line(exact_number(e.height));
+    w_.line(exact_number(e.rotation_deg));
+    w_.line(e.text);
+    w_.line("");
+    w_.line("_TEXT");
+    open_ = true;
+    last_ = e;
+  }
+
+  // Back at the command prompt: the start point, height and rotation of the last text
+  // (so nothing changes) and an empty string.
+  void close() {
+    if (!open_) return;
+    w_.point(last_.insert);
+    w_.line(exact_number(last_.height));
+    w_.line(exact_number(last_.rotation_deg));
+    w_.line("");
+    open_ = false;
+  }
+
+ private:
+  Writer& w_;
+  bool open_ = false;
+  standin::Entity last_;
+};
 
 void write_entity(Writer& w, const standin::Entity& e) {
   using Kind = standin::Entity::Kind;
@@ -55,18 +90,7 @@ void write_entity(Writer& w, const standin::Entity& e) {
       w.line(exact_number(e.radius));
       break;
     case Kind::Text:
-      // The string is the last input on its own line: a line read from a script ends TEXT
-      // in every release, so nothing follows that could be taken as a second line.
-      w.line("_TEXT");
-      if (!e.justify.empty()) {
-        w.line("_J");
-        w.line("_" + e.justify);
-      }
-      w.point(e.insert);
-      w.line(exact_number(e.height));
-      w.line(exact_number(e.rotation_deg));
-      w.line(e.text);
-      break;
+      break;  // TextRun
   }
 }
 
@@ -78,18 +102,28 @@ ScriptText to_script(const std::vector<standin::Entity>& entities) {
   w.line("_W");
   w.line("_-OSNAP");  // typed points must not snap to what is already drawn
   w.line("_OFF");
+  TextRun texts(w);
   const std::string* layer = nullptr;
   for (const auto& e : entities) {
+    const bool is_text = e.kind == standin::Entity::Kind::Text;
     if (!layer || *layer != e.layer) {
-      if (!typeable(e.layer)) return {{}, "layer name \"" + e.layer + "\" cannot be typed in a script"};
+      texts.close();
       w.line("_-LAYER");
       w.line("_M");
-      w.line(e.layer);
+      w.line(cad_layer_name(e.layer));
       w.line("");  // ends -LAYER
       layer = &e.layer;
     }
-    write_entity(w, e);
+    if (is_text) {
+      if (e.text.empty() || e.text.find_first_of("\r\n") != std::string::npos)
+        return {{}, "a text that is empty or holds a line break cannot be typed in a script"};
+      texts.add(e);
+    } else {
+      texts.close();
+      write_entity(w, e);
+    }
   }
+  texts.close();
   // Running snaps as the live program leaves them.
   w.line("_-OSNAP");
   w.line("END,MID,INT,CEN,NOD,INS,PER");

@@ -1,0 +1,78 @@
+#include "layer_names.h"
+
+#include <algorithm>
+
+#include "shell/template_text.h"
+
+namespace zumora::exporter {
+namespace {
+
+// ASCII characters AutoCAD refuses in a name (and the blank), with their CP932 full-width forms.
+const char* full_width(char c) {
+  switch (c) {
+    case ' ': return "\x81\x40";
+    case '/': return "\x81\x5E";
+    case '\\': return "\x81\x5F";
+    case '<': return "\x81\x83";
+    case '>': return "\x81\x84";
+    case '"': return "\x81\x68";
+    case ':': return "\x81\x46";
+    case ';': return "\x81\x47";
+    case '?': return "\x81\x48";
+    case '*': return "\x81\x96";
+    case '|': return "\x81\x62";
+    case '=': return "\x81\x81";
+    case '`': return "\x81\x4D";
+    case ',': return "\x81\x43";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+std::string cad_layer_name(std::string_view name) {
+  std::string out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if (is_cp932_lead(static_cast<unsigned char>(c)) && i + 1 < name.size()) {
+      out += name.substr(i++, 2);
+    } else if (const char* wide = full_width(c)) {
+      out += wide;
+    } else if (static_cast<unsigned char>(c) < ' ') {
+      out += '_';
+    } else {
+      out += c;
+    }
+  }
+  return out.empty() ? "0" : out;
+}
+
+std::string with_cad_layer_names(std::string_view dxf, const std::vector<std::string>& layers) {
+  // Code and value lines alternate; a value under code 8 (an entity's layer) or 2 (a table
+  // entry's name) that is one of the drawing's layers is renamed.
+  std::string out;
+  out.reserve(dxf.size() + 64);
+  std::string_view code;
+  bool value_line = false;
+  while (!dxf.empty()) {
+    const auto nl = dxf.find('\n');
+    const std::string_view line = dxf.substr(0, nl == std::string_view::npos ? dxf.size() : nl + 1);
+    dxf.remove_prefix(line.size());
+    std::string_view text = line;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    if (value_line && (code == "8" || code == "2") && std::find(layers.begin(), layers.end(), text) != layers.end()) {
+      out += cad_layer_name(text);
+      out += line.substr(text.size());
+    } else {
+      out += line;
+    }
+    if (!value_line) {
+      code = text;
+      while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
+    }
+    value_line = !value_line;
+  }
+  return out;
+}
+
+}  // namespace zumora::exporter

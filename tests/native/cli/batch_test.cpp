@@ -1,0 +1,87 @@
+// Batch files: one element a line, or a JSON array of strings and objects.
+#include <gtest/gtest.h>
+
+#include "export/element_arguments.h"
+#include "export/text_codec.h"
+
+namespace zumora::exporter {
+namespace {
+
+std::string u8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+ParsedBatch parse(const std::string& utf8) { return parse_batch(utf8, utf8_to_cp932); }
+
+TEST(Batch, LinesWithQuotesCommentsAndJapanese) {
+  const ParsedBatch b = parse(u8(
+      u8"# two windows\r\n"
+      u8"\n"
+      u8"frmW1_10 有効幅=2400 --at 0,0   # the first\r\n"
+      u8"  frmW2_10 \"壁厚=1 2\" Text1=\"say \\\"hi\\\"\" --option LAYER=指定画層 --angle 90\n"));
+  ASSERT_EQ(b.error, "");
+  ASSERT_EQ(b.elements.size(), 2u);
+  EXPECT_EQ(b.elements[0].boxes[0].box, "有効幅");
+  EXPECT_EQ(b.elements[0].boxes[0].value, "2400");
+  EXPECT_EQ(b.elements[1].dialog, "frmW2_10");
+  EXPECT_EQ(b.elements[1].boxes[0].value, "1 2");
+  EXPECT_EQ(b.elements[1].boxes[1].value, "say \"hi\"");
+  EXPECT_EQ(b.elements[1].options[0].choice, "指定画層");
+  EXPECT_EQ(b.elements[1].angle, 90);
+}
+
+TEST(Batch, JsonArrayOfObjectsAndStrings) {
+  const ParsedBatch b = parse(u8(
+      u8"\xEF\xBB\xBF [ {\"dialog\": \"frmW1_10\", \"fields\": {\"W\": 2400, \"壁厚\": \"200\"},\n"
+      u8"    \"options\": {\"LAYER\": 1}, \"at\": [1000.5, -20], \"angle\": 30, \"button\": \"Command8\"},\n"
+      u8"  \"frmW2_10 W=900 --at 5,6\",\n"
+      u8"  {\"dialog\": \"frmW2_10\", \"at\": \"7,8\", \"fields\": {\"Text1\": \"\\u58c1\"}} ]"));
+  ASSERT_EQ(b.error, "");
+  ASSERT_EQ(b.elements.size(), 3u);
+  const ElementRequest& a = b.elements[0];
+  EXPECT_EQ(a.boxes[0].value, "2400");
+  EXPECT_EQ(a.boxes[1].box, "壁厚");
+  EXPECT_EQ(a.options[0].choice, "1");
+  EXPECT_EQ(a.at.x, 1000.5);
+  EXPECT_EQ(a.at.y, -20);
+  EXPECT_EQ(a.angle, 30);
+  EXPECT_EQ(a.button, "Command8");
+  EXPECT_EQ(b.elements[1].at.y, 6);
+  EXPECT_EQ(b.elements[2].at.x, 7);
+  EXPECT_EQ(b.elements[2].boxes[0].value, "壁");
+}
+
+TEST(Batch, RefusalsNameTheLineOrEntry) {
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"", "the batch has no elements"},
+      {"# nothing\n\n", "the batch has no elements"},
+      {"frmW1_10\nfrmW2_10 -o x.dxf\n", "line 2: \"-o\" applies to the whole batch"},
+      {"frmW1_10 --flow lt2000\n", "line 1: \"--flow\" applies to the whole batch"},
+      {"frmW1_10 \"W=1\n", "line 1: unterminated double quote"},
+      {"frmW1_10 --at 1\n", "line 1: --at wants X,Y"},
+      {"[]", "the batch has no elements"},
+      {"[{\"dialog\": \"frmW1_10\",}]", "JSON line 1: expected a member name"},
+      {"[{\"dialog\": \"frmW1_10\"}] x", "text after the end"},
+      {"[{\"dialog\": \"frmW1_10\", \"colour\": 1}]", "entry 1: unknown member \"colour\""},
+      {"[{\"fields\": {}}]", "entry 1: no \"dialog\""},
+      {"[\"frmW1_10\", 5]", "entry 2: an element is a string or an object"},
+      {"[{\"dialog\": \"frmW1_10\", \"at\": [1]}]", "\"at\" must be [X, Y]"},
+      {"[{\"dialog\": \"frmW1_10\", \"fields\": [1]}]", "\"fields\" must be an object"},
+      {"[\"frmW1_10\" \"frmW2_10\"]", "expected \",\" or \"]\""},
+      {"[\"unterminated]", "unterminated string"},
+  };
+  for (const auto& c : cases) {
+    const ParsedBatch b = parse(c.text);
+    EXPECT_NE(b.error.find(c.says), std::string::npos) << c.text << " -> " << b.error;
+    EXPECT_TRUE(b.elements.empty() || !b.error.empty());
+  }
+}
+
+TEST(Batch, TextsTheCadsCodePageLacksAreRefused) {
+  const ParsedBatch b = parse(u8(u8"frmW1_10 W=\U0001F600\n"));
+  EXPECT_NE(b.error.find("line 1: word 2 has characters that CP932 lacks"), std::string::npos) << b.error;
+}
+
+}  // namespace
+}  // namespace zumora::exporter

@@ -1,0 +1,241 @@
+// The zumora-cli program itself: its commands, the files it writes, and its refusals
+// (non-zero exit, a message on stderr, no file left behind).
+#include <sys/wait.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "cli_test_support.h"
+#include "export/drawing_export.h"
+#include "export/export_job.h"
+#include "export/json_reader.h"
+#include "export/script_export.h"
+
+namespace zumora::exporter::test {
+namespace {
+
+struct CliRun {
+  int code = -1;
+  std::string out, err;
+};
+
+// Arguments are shell words (UTF-8, as a terminal gives them).
+CliRun run_cli(const TempFolder& tmp, const std::string& args, const std::string& input = "") {
+  std::string cmd = "cd '" + tmp.path().string() + "' && " + ZUMORA_CLI_PATH + " " + args + " >'" +
+                    (tmp.path() / "..stdout").string() + "' 2>'" + (tmp.path() / "..stderr").string() + "'";
+  if (!input.empty()) {
+    write_file((tmp.path() / "..stdin").string(), input);
+    cmd += " <'" + (tmp.path() / "..stdin").string() + "'";
+  }
+  const int status = std::system(cmd.c_str());
+  CliRun r;
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = read_file((tmp.path() / "..stdout").string());
+  r.err = read_file((tmp.path() / "..stderr").string());
+  for (const char* f : {"..stdout", "..stderr", "..stdin"}) fs::remove(tmp.path() / f);
+  return r;
+}
+
+TEST(Cli, HelpListAndUsageErrors) {
+  TempFolder tmp;
+  const CliRun help = run_cli(tmp, "--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("zumora-cli draw DIALOG"), std::string::npos);
+  EXPECT_NE(help.out.find(utf8(u8"(W, 壁厚)")), std::string::npos) << "shown in the terminal's UTF-8";
+
+  const CliRun list = run_cli(tmp, "list");
+  EXPECT_EQ(list.code, 0) << list.err;
+  for (const Dialog* d : all_dialogs())
+    EXPECT_NE(list.out.find(std::string(d->form->name) + "  "), std::string::npos) << d->form->name;
+  EXPECT_NE(list.out.find(utf8(u8"Text1  Ｗ：有効幅  default \"1800\"  aliases: W：有効幅, W, 有効幅")), std::string::npos)
+      << list.out;
+  EXPECT_NE(list.out.find(utf8(u8"Option1 (LAYER, sets Text4): 0=現在画層* 1=指定画層")), std::string::npos);
+  const CliRun one = run_cli(tmp, "list frmw2_10");
+  EXPECT_EQ(one.code, 0);
+  EXPECT_EQ(one.out.find("frmW1_10"), std::string::npos);
+  EXPECT_NE(one.out.find("frmW2_10"), std::string::npos);
+
+  EXPECT_EQ(run_cli(tmp, "").code, 2);
+  EXPECT_EQ(run_cli(tmp, "paint frmW1_10").code, 2);
+  EXPECT_EQ(run_cli(tmp, "list frmNone").code, 1);
+}
+
+TEST(Cli, BadInputFailsWithAMessageAndLeavesNoFile) {
+  const struct {
+    std::string args;
+    int code;
+    std::string says;
+  } cases[] = {
+      {"draw frmNone -o out.dxf", 1, "unknown dialog \"frmNone\""},
+      {"draw frmW1_10 Q=1 -o out.dxf", 1, "unknown field \"Q\""},
+      {"draw frmW1_10 D=abc --flow lt2000 -o out.dxf", 1, utf8(u8"frmW1_10: Ｄ：壁厚 の「abc」は数値として読めません。")},
+      {"draw frmW2_10 D=abc --flow lt2000 -o out.json", 1, utf8(u8"の「abc」は数値として読めません。")},
+      {"draw frmW1_10 W=1e400 --flow lt98 -o out.dxf", 1, "frmW1_10: "},
+      {"draw frmW1_10 --option Colour=1 -o out.dxf", 1, "unknown option group \"Colour\""},
+      {"draw frmW1_10 --option LAYER=7 -o out.dxf", 1, "has no choice \"7\""},
+      {"draw frmW1_10 --at 10 -o out.dxf", 2, "--at wants X,Y"},
+      {"draw frmW1_10 --at 1,y -o out.dxf", 2, "--at wants X,Y"},
+      {"draw frmW1_10 --angle north -o out.dxf", 2, "--angle wants a number"},
+      {"draw frmW1_10 --flow lt97 -o out.dxf", 2, "--flow wants lt98 or lt2000"},
+      {"draw frmW1_10", 2, "no output file (-o FILE)"},
+      {"draw frmW1_10 -o out.txt", 2, "extension must be .scr, .dxf, .svg or .json"},
+      {"draw frmW1_10 -o missing/out.dxf", 1, "cannot write the output file: its folder does not exist"},
+      {"draw frmW1_10 -o keep.dxf/out.dxf", 1, "cannot write the output file"},
+      {"draw frmW1_10 -o folder.dxf", 1, "cannot write the output file: the output is a folder"},
+      {"draw frmW1_10 Q=1 -o keep.dxf", 1, "unknown field"},
+      {"batch nothing.txt -o out.dxf", 1, "cannot read the batch file \"nothing.txt\""},
+      {"batch bad.txt -o out.dxf", 1, "element 2: frmW1_10: unknown field \"Q\""},
+      {"batch - -o out.dxf", 2, "batch file: the batch has no elements"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    TempFolder tmp;
+    write_file(tmp.file("keep.dxf"), "old");
+    fs::create_directory(tmp.path() / "folder.dxf");
+    write_file(tmp.file("bad.txt"), "frmW1_10\nfrmW1_10 Q=1\n");
+    const CliRun r = run_cli(tmp, c.args);
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_NE(r.err.find("zumora-cli: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    std::vector<std::string> names = tmp.names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"bad.txt", "folder.dxf", "keep.dxf"})) << "nothing written";
+    EXPECT_EQ(read_file(tmp.file("keep.dxf")), "old");
+  }
+}
+
+// Lines of the 1/100 windows in their element frame, from the drafting rules.
+struct Segment {
+  double x1, y1, x2, y2;
+  const char8_t* layer;
+};
+// As the exports name them: "/" is not allowed in a CAD's layer names.
+const char8_t* const section = u8"建具／断面線";
+const char8_t* const outline = u8"建具／姿線・開き勝手";
+const char8_t* const arrow = u8"開き勝手　(矢印他）";
+
+std::vector<Segment> sliding(double W, double D) {
+  return {{0, 0, 0, -D, section},
+          {W, 0, W, -D, section},
+          {0, 0, W, 0, outline},
+          {W, -D, 0, -D, outline},
+          {0, -D / 2 + 20, W / 2 + 50, -D / 2 + 20, section},
+          {W / 2 - 50, -D / 2 - 20, W, -D / 2 - 20, section},
+          {W / 2, D / 2 + 30, W / 2, -3 * D / 2 - 30, arrow}};
+}
+
+std::vector<Segment> fixed(double W, double D) {
+  return {{0, 0, 0, -D, section},          {W, 0, W, -D, section},
+          {0, 0, W, 0, outline},           {W, -D, 0, -D, outline},
+          {0, -D / 2, W, -D / 2, section}, {W / 2, D / 2 + 30, W / 2, -3 * D / 2 - 30, arrow}};
+}
+
+struct JsonLine {
+  std::string layer;
+  standin::Point a, b;
+};
+
+std::vector<JsonLine> lines_of(const std::string& json_text) {
+  const json::Parsed p = json::parse(json_text);
+  EXPECT_EQ(p.error, "");
+  std::vector<JsonLine> out;
+  const auto& root = *std::get<std::shared_ptr<json::Object>>(p.value.data);
+  for (const auto& [key, value] : root) {
+    if (key != "entities") continue;
+    for (const auto& item : *std::get<std::shared_ptr<json::Array>>(value.data)) {
+      JsonLine l;
+      std::string kind;
+      for (const auto& [k, v] : *std::get<std::shared_ptr<json::Object>>(item.data)) {
+        if (k == "kind") kind = std::get<std::string>(v.data);
+        if (k == "layer") l.layer = std::get<std::string>(v.data);
+        if (k == "start" || k == "end") {
+          const auto& xy = *std::get<std::shared_ptr<json::Array>>(v.data);
+          const standin::Point pt{std::get<json::Number>(xy[0].data).value, std::get<json::Number>(xy[1].data).value};
+          (k == "start" ? l.a : l.b) = pt;
+        }
+      }
+      EXPECT_EQ(kind, "line");
+      out.push_back(l);
+    }
+  }
+  return out;
+}
+
+TEST(Cli, WindowsLandWhereTheDraftingRulesPutThemAwayFromTheOriginAndTurned) {
+  const standin::Point base{1000, -2500};
+  const double angle = 30 * std::numbers::pi / 180;
+  auto world = [&](double x, double y) {
+    return standin::Point{base.x + x * std::cos(angle) - y * std::sin(angle), base.y + x * std::sin(angle) + y * std::cos(angle)};
+  };
+  const struct {
+    const char* dialog;
+    std::vector<Segment> expected;
+  } windows[] = {{"frmW1_10", sliding(1801, 175)}, {"frmW2_10", fixed(1801, 175)}};
+  for (const auto& w : windows) {
+    for (const char* flow : {"lt98", "lt2000"}) {
+      SCOPED_TRACE(std::string(w.dialog) + " " + flow);
+      TempFolder tmp;
+      const CliRun r = run_cli(tmp, std::string("draw ") + w.dialog + " " + utf8(u8"有効幅=1801 D=175") +
+                                     " --option LAYER=1 --at 1000,-2500 --angle 30 --flow " + flow + " -o out.json");
+      ASSERT_EQ(r.code, 0) << r.err;
+      EXPECT_EQ(r.err, "");
+      std::vector<JsonLine> drawn = lines_of(read_file(tmp.file("out.json")));
+      for (const auto& s : w.expected) {
+        const auto a = world(s.x1, s.y1), b = world(s.x2, s.y2);
+        auto it = std::find_if(drawn.begin(), drawn.end(), [&](const JsonLine& l) {
+          return l.layer == utf8(s.layer) && ((near(l.a, a) && near(l.b, b)) || (near(l.a, b) && near(l.b, a)));
+        });
+        if (it == drawn.end()) {
+          ADD_FAILURE() << "missing (" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
+          continue;
+        }
+        drawn.erase(it);
+      }
+      EXPECT_TRUE(drawn.empty()) << drawn.size() << " lines more than the rules draw";
+    }
+  }
+}
+
+TEST(Cli, ScriptSvgAndDxfFilesHoldTheLibrarysExport) {
+  TempFolder tmp;
+  const std::string element = "draw frmW2_10 W=900 --option LAYER=1 --at 10,20 --angle 45";
+  for (const char* ext : {"scr", "svg", "dxf", "JSON"}) {
+    const CliRun r = run_cli(tmp, element + " -o out." + ext);
+    ASSERT_EQ(r.code, 0) << ext << ": " << r.err;
+  }
+  ElementRequest request;
+  request.dialog = "frmW2_10";
+  request.boxes = {{"W", "900"}};
+  request.options = {{"LAYER", "1"}};
+  request.at = {10, 20};
+  request.angle = 45;
+  const Drawing d = draw_elements({request}, Flow::lt98);
+  ASSERT_TRUE(d.live);
+  EXPECT_EQ(read_file(tmp.file("out.scr")), to_script(d.live->cad().entities()).text);
+  EXPECT_EQ(read_file(tmp.file("out.dxf")), export_drawing(d.live->cad(), Format::dxf).bytes);
+  const std::string svg = read_file(tmp.file("out.svg"));
+  EXPECT_EQ(svg, export_drawing(d.live->cad(), Format::svg).bytes);
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_EQ(lines_of(read_file(tmp.file("out.JSON"))).size(), 6u);
+}
+
+TEST(Cli, BatchFilesDrawEveryElementIntoOneDrawing) {
+  TempFolder tmp;
+  write_file(tmp.file("windows.txt"), utf8(u8"# two windows side by side\n"
+                                           u8"frmW1_10 有効幅=2400 --at 0,0\n"
+                                           u8"frmW2_10 W=600 --at 4000,0 --option LAYER=指定画層\n"));
+  const CliRun text = run_cli(tmp, "batch windows.txt -o lines.dxf");
+  ASSERT_EQ(text.code, 0) << text.err;
+  const std::string json_batch = utf8(
+      u8"[{\"dialog\": \"frmW1_10\", \"fields\": {\"有効幅\": 2400}, \"at\": [0, 0]},\n"
+      u8" \"frmW2_10 W=600 --at 4000,0 --option LAYER=指定画層\"]");
+  const CliRun json = run_cli(tmp, "batch - -o json.dxf", json_batch);
+  ASSERT_EQ(json.code, 0) << json.err;
+  EXPECT_EQ(read_file(tmp.file("lines.dxf")), read_file(tmp.file("json.dxf")));
+  const CliRun as_json = run_cli(tmp, "batch windows.txt --flow lt2000 -o both.json");
+  ASSERT_EQ(as_json.code, 0) << as_json.err;
+  EXPECT_EQ(lines_of(read_file(tmp.file("both.json"))).size(), 7u + 6u);
+}
+
+}  // namespace
+}  // namespace zumora::exporter::test

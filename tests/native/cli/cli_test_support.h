@@ -1,0 +1,152 @@
+#pragma once
+// Shared by the zumora-cli suites: temporary folders, scripts replayed in a fresh stand-in,
+// entity comparison and ezdxf.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/layer_names.h"
+#include "standin/cad.h"
+
+namespace zumora::exporter::test {
+
+namespace fs = std::filesystem;
+
+inline std::string utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    static int n = 0;
+    path_ = fs::temp_directory_path() /
+            ("zumora_cli_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const fs::path& path() const { return path_; }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(path_)) out.push_back(e.path().filename().string());
+    return out;
+  }
+
+ private:
+  fs::path path_;
+};
+
+inline std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+inline void write_file(const std::string& path, const std::string& data) {
+  std::ofstream(path, std::ios::binary) << data;
+}
+
+inline bool python_has_ezdxf() {
+  return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
+}
+
+// A script run in a fresh CAD the way a user runs one: SCRIPT with its file name typed.
+inline standin::Cad replay_script(const std::string& script, standin::Release release) {
+  auto content = std::make_shared<std::string>(script);
+  standin::Cad cad(release, {.read = [content](const std::string& path) -> std::optional<std::string> {
+                               if (path != "element.scr") return std::nullopt;
+                               return *content;
+                             },
+                             .write = {}});
+  cad.type("filedia 0\r_script\r\"element.scr\"\r");
+  return cad;
+}
+
+inline bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
+inline bool near(standin::Point p, standin::Point q) { return near(p.x, q.x) && near(p.y, q.y); }
+inline bool near_angle(double a, double b) {
+  const double d = std::fmod(std::abs(a - b), 360.0);
+  return d < 1e-6 || 360.0 - d < 1e-6;
+}
+
+inline bool same_entity(const standin::Entity& a, const standin::Entity& b) {
+  using K = standin::Entity::Kind;
+  if (a.kind != b.kind || a.layer != b.layer) return false;
+  switch (a.kind) {
+    case K::Line: return near(a.a, b.a) && near(a.b, b.b);
+    case K::Circle: return near(a.center, b.center) && near(a.radius, b.radius);
+    case K::Arc:
+      return near(a.center, b.center) && near(a.radius, b.radius) && near_angle(a.start_deg, b.start_deg) &&
+             near_angle(a.end_deg, b.end_deg);
+    case K::Text:
+      return near(a.insert, b.insert) && near(a.height, b.height) && near_angle(a.rotation_deg, b.rotation_deg) &&
+             a.justify == b.justify && a.text == b.text;
+  }
+  return false;
+}
+
+inline std::string describe(const standin::Entity& e) {
+  using K = standin::Entity::Kind;
+  std::ostringstream s;
+  s.precision(17);
+  s << "[" << standin::cp932_to_utf8(e.layer) << "] ";
+  switch (e.kind) {
+    case K::Line: s << "LINE " << e.a.x << "," << e.a.y << " " << e.b.x << "," << e.b.y; break;
+    case K::Circle: s << "CIRCLE " << e.center.x << "," << e.center.y << " r" << e.radius; break;
+    case K::Arc:
+      s << "ARC " << e.center.x << "," << e.center.y << " r" << e.radius << " " << e.start_deg << ".." << e.end_deg;
+      break;
+    case K::Text:
+      s << "TEXT " << e.justify << " " << e.insert.x << "," << e.insert.y << " h" << e.height << " r"
+        << e.rotation_deg << " \"" << standin::cp932_to_utf8(e.text) << "\"";
+      break;
+  }
+  return s.str();
+}
+
+// Nothing the script typed was refused: no unknown command, invalid value, bad layer name.
+// (A refused point is expected: LT 98 refuses the "_TEXT" that restarts TEXT in LT 2000.)
+inline void expect_no_complaints(const standin::Cad& cad) {
+  for (const char* complaint : {"は不明です", "無効です", "使用できません", "見つかりません"})
+    EXPECT_EQ(cad.history().find(complaint), std::string::npos) << standin::cp932_to_utf8(cad.history());
+}
+
+// Entities with their layers named as a CAD accepts them (what the exports write).
+inline std::vector<standin::Entity> with_cad_layers(std::vector<standin::Entity> entities) {
+  for (auto& e : entities) e.layer = cad_layer_name(e.layer);
+  return entities;
+}
+
+// The same entities, each matched once, in any order.
+inline void expect_same_entities(const std::vector<standin::Entity>& actual,
+                                 const std::vector<standin::Entity>& expected) {
+  std::vector<standin::Entity> left = actual;
+  for (const auto& e : expected) {
+    auto it = std::find_if(left.begin(), left.end(), [&](const standin::Entity& a) { return same_entity(a, e); });
+    if (it == left.end()) {
+      ADD_FAILURE() << "missing " << describe(e);
+      continue;
+    }
+    left.erase(it);
+  }
+  for (const auto& e : left) ADD_FAILURE() << "unexpected " << describe(e);
+}
+
+}  // namespace zumora::exporter::test

@@ -1,0 +1,142 @@
+// Naming an element: boxes by name or label alias, option choices, draw buttons, the angle.
+#include <gtest/gtest.h>
+
+#include "export/element_arguments.h"
+#include "export/element_request.h"
+
+namespace zumora::exporter {
+namespace {
+
+ElementRequest words(std::vector<std::string> w) {
+  ParsedElement p = parse_element(w);
+  EXPECT_EQ(p.error, "");
+  return p.request;
+}
+
+std::string steps_98(const ResolvedElement& e) { return dump(e.routines.draw_98(e.fields)); }
+
+TEST(Resolve, BoxesByNameOrLabelAlias) {
+  const struct {
+    const char* key;
+    const char* box;
+  } cases[] = {{"Text1", "Text1"}, {"text1", "Text1"}, {"W", "Text1"}, {"w", "Text1"}, {"Ｗ", "Text1"},
+               {"有効幅", "Text1"}, {"Ｗ：有効幅", "Text1"}, {"D", "Text2"}, {"壁厚", "Text2"}, {"角度", "Text3"},
+               {"Text4", "Text4"}};
+  for (const auto& c : cases) {
+    const Resolution r = resolve(words({"frmW1_10", std::string(c.key) + "=2345"}));
+    ASSERT_TRUE(r.element) << c.key << ": " << r.error;
+    EXPECT_EQ(r.element->fields.text(c.box), "2345") << c.key;
+  }
+}
+
+TEST(Resolve, OptionsByGroupOrCaptionAndChoiceByIndexOrCaption) {
+  for (const char* option : {"Option1=1", "LAYER=1", "layer=指定画層", "Option1= 指定画層 "}) {
+    const Resolution r = resolve(words({"frmW1_10", "--option", option}));
+    ASSERT_TRUE(r.element) << option << ": " << r.error;
+    EXPECT_EQ(r.element->fields.text("Text4"), "1") << option;
+    EXPECT_NE(steps_98(*r.element).find("menu"), std::string::npos) << "layer steps taken";
+  }
+}
+
+TEST(Resolve, AngleGoesIntoThePlanAngleBoxOrTurnsTheUcsForOthers) {
+  const Resolution plan = resolve(words({"frmW2_10", "--angle", "-22.5"}));
+  ASSERT_TRUE(plan.element) << plan.error;
+  EXPECT_TRUE(plan.element->plan);
+  EXPECT_EQ(plan.element->fields.text("Text3"), "-22.5");
+  EXPECT_NE(steps_98(*plan.element).find("direct \"UCS Z -22.5 \""), std::string::npos);
+  EXPECT_EQ(plan.element->ucs_angle, 0);
+
+  // An angle box given without --angle is the dialog's own way of saying it.
+  const Resolution by_box = resolve(words({"frmW2_10", "角度=15"}));
+  ASSERT_TRUE(by_box.element);
+  EXPECT_NE(steps_98(*by_box.element).find("UCS Z 15 "), std::string::npos);
+
+  for (const Dialog* d : all_dialogs()) {
+    const Resolution r = resolve(words({std::string(d->form->name), "--angle", "30"}));
+    ASSERT_TRUE(r.element) << r.error;
+    if (!r.element->plan) {
+      EXPECT_EQ(r.element->ucs_angle, 30) << d->form->name;
+    }
+  }
+}
+
+TEST(Resolve, ElementsOfADialogWithSeveralDrawButtons) {
+  for (const Dialog* d : all_dialogs()) {
+    const auto elements = element_routines(*d);
+    for (const auto& e : elements) {
+      for (const std::string& button : {e.draw_98_button, e.draw_2000_button}) {
+        if (button.empty()) continue;
+        const Resolution r = resolve(words({std::string(d->form->name), "--button", button}));
+        ASSERT_TRUE(r.element) << r.error;
+        EXPECT_EQ(r.element->routines.draw_98, e.draw_98) << button;
+        EXPECT_EQ(r.element->routines.draw_2000, e.draw_2000) << button;
+      }
+    }
+  }
+}
+
+TEST(Resolve, RefusalsSayWhatIsWrongAndWhatWouldDo) {
+  const struct {
+    std::vector<std::string> words;
+    const char* says;
+  } cases[] = {
+      {{"frmNone"}, "unknown dialog \"frmNone\""},
+      {{"frmW1_10", "Q=1"}, "unknown field \"Q\" (fields: Text2 (Ｄ：壁厚), Text1 (Ｗ：有効幅), Text3 (角度))"},
+      {{"frmW1_10", "--option", "Colour=1"}, "unknown option group \"Colour\" (groups: Option1 (LAYER))"},
+      {{"frmW1_10", "--option", "LAYER=2"}, "option Option1 has no choice \"2\" (choices: 0 (現在画層), 1 (指定画層))"},
+      {{"frmW1_10", "--option", "LAYER=-1"}, "has no choice \"-1\""},
+      {{"frmW1_10", "--button", "Command99"}, "no draw button \"Command99\" (draw buttons: Command3/Command8)"},
+      {{"frmW1_10", "--button", "Command1"}, "no draw button \"Command1\""},
+      {{"frmW1_10", "角度=10", "--angle", "20"}, "give the angle once"},
+  };
+  for (const auto& c : cases) {
+    const Resolution r = resolve(words(c.words));
+    EXPECT_FALSE(r.element);
+    EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+  }
+}
+
+TEST(ParseElement, WordsAndTheirRefusals) {
+  const ElementRequest r = words({"frmW1_10", "W=1,800", "--at=-1e3,2.5", "--angle", "+45", "--option", "LAYER=1",
+                                  "Text2=a=b"});
+  EXPECT_EQ(r.dialog, "frmW1_10");
+  ASSERT_EQ(r.boxes.size(), 2u);
+  EXPECT_EQ(r.boxes[0].value, "1,800");
+  EXPECT_EQ(r.boxes[1].box, "Text2");
+  EXPECT_EQ(r.boxes[1].value, "a=b");
+  EXPECT_EQ(r.at.x, -1000);
+  EXPECT_EQ(r.at.y, 2.5);
+  EXPECT_EQ(r.angle, 45);
+
+  const struct {
+    std::vector<std::string> words;
+    const char* says;
+  } bad[] = {
+      {{}, "no dialog named"},
+      {{"W=1"}, "the dialog name comes first"},
+      {{"frmW1_10", "1800"}, "expected BOX=VALUE"},
+      {{"frmW1_10", "--at", "10"}, "--at wants X,Y"},
+      {{"frmW1_10", "--at", "10,y"}, "--at wants X,Y"},
+      {{"frmW1_10", "--at", "1e999,0"}, "--at wants X,Y"},
+      {{"frmW1_10", "--angle", "north"}, "--angle wants a number"},
+      {{"frmW1_10", "--angle"}, "--angle needs a value"},
+      {{"frmW1_10", "--option", "LAYER"}, "--option wants GROUP=INDEX"},
+      {{"frmW1_10", "--colour", "red"}, "unknown option \"--colour\""},
+  };
+  for (const auto& c : bad) {
+    const ParsedElement p = parse_element(c.words);
+    EXPECT_NE(p.error.find(c.says), std::string::npos) << p.error;
+  }
+}
+
+TEST(FoldName, FullWidthLettersAndDigitsAndCase) {
+  EXPECT_EQ(fold_name(" Ｗｉｄｔｈ１ "), "WIDTH1");
+  EXPECT_EQ(fold_name("壁厚"), "壁厚");
+  // A trail byte in the ASCII letter range is not a letter.
+  EXPECT_EQ(fold_name("ヂa"), "ヂA");  // ヂ's trail byte is "a": not a letter to fold
+  const auto aliases = box_aliases("Ｄ：壁厚");
+  EXPECT_EQ(aliases, (std::vector<std::string>{"D：壁厚", "D", "壁厚"}));
+}
+
+}  // namespace
+}  // namespace zumora::exporter
