@@ -13,6 +13,7 @@ using namespace orvessa_test;
 namespace {
 
 constexpr wchar_t kInstalledLt98[] = L"C:\\Program Files\\AutoCAD LT 98\\aclt.exe";
+constexpr wchar_t kInstalledR14[] = L"C:\\Program Files\\AutoCAD R14\\acad.exe";
 
 struct FindMain {
   DWORD pid;
@@ -40,11 +41,11 @@ BOOL CALLBACK FindStandinWindows(HWND window, LPARAM param) {
 // The stand-in in its own process, as AutoCAD LT runs beside the program.
 class StandinProcess {
  public:
-  explicit StandinProcess(const std::wstring& drawing) {
-    std::wstring line = std::wstring(L"\"") + kInstalledLt98 + L"\" --drawing " + drawing;
+  StandinProcess(const wchar_t* exe, const std::wstring& args) {
+    std::wstring line = std::wstring(L"\"") + exe + L"\" " + args;
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    if (!CreateProcessW(kInstalledLt98, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
+    if (!CreateProcessW(exe, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
       return;
     // Ready once both the main window and the text window are up (a start-up wait, not a
     // check: the test fails below if they never come).
@@ -83,7 +84,7 @@ class LinkedToStandin : public ::testing::Test {
     control_ = &embedded_.control();
   }
 
-  StandinProcess standin_{L"図面1.dwg"};
+  StandinProcess standin_{kInstalledLt98, L"--drawing 図面1.dwg"};
   EmbeddedHost embedded_;
   const Control* control_ = nullptr;
 };
@@ -139,6 +140,38 @@ TEST_F(LinkedToStandin, RefusedDeliveryIsAnErrorAndTheLinkStays) {
   EXPECT_EQ(control_->Call(L"GetHist").value.AsText(), history_before);  // nothing typed
   EXPECT_TRUE(control_->Call(L"IsAc").value.AsBool());
   EXPECT_EQ(control_->Call(L"AcActive").status, S_OK);
+}
+
+TEST(TwoStandins, PanelShowsIndexAndKindOfTheLinkedInstance) {
+  StandinProcess lt98(kInstalledLt98, L"--drawing lt98.dwg");
+  StandinProcess r14(kInstalledR14, L"--release R14 --drawing r14.dwg");
+  ASSERT_TRUE(lt98.started() && r14.started());
+  EmbeddedHost embedded;
+  ASSERT_TRUE(embedded.ok());
+  const Control& control = embedded.control();
+
+  ASSERT_EQ(control.Call(L"AcSerch").value.AsLong(), 2);
+  const long kind0 = control.Get(L"Version", {Variant(0L)}).value.AsLong();
+  const long kind1 = control.Get(L"Version", {Variant(1L)}).value.AsLong();
+  EXPECT_EQ(kind0 + kind1, 5 + 3);  // one acLT98, one acR14, in window order
+  ASSERT_TRUE(kind1 == 5 || kind1 == 3);
+  EXPECT_EQ(PanelStatus(embedded.panel()), "Linked to 0 - " + std::string(kind0 == 5 ? "LT98" : "R14"));
+
+  // Writing AcIndex links the other one; the next search keeps it and the panel says so.
+  ASSERT_EQ(control.Put(L"AcIndex", Variant(1L)).status, S_OK);
+  EXPECT_EQ(control.Get(L"AcIndex").value.AsLong(), 1);
+  ASSERT_EQ(control.Call(L"AcSerch").value.AsLong(), 2);
+  EXPECT_EQ(control.Get(L"AcIndex").value.AsLong(), 1);
+  EXPECT_EQ(PanelStatus(embedded.panel()), "Linked to 1 - " + std::string(kind1 == 5 ? "LT98" : "R14"));
+
+  // 15 clamps to 9 and then to the count 2, which selects nothing: the link stays.
+  ASSERT_EQ(control.Put(L"AcIndex", Variant(15L)).status, S_OK);
+  EXPECT_EQ(control.Get(L"AcIndex").value.AsLong(), 1);
+  // -3 selects instance 0.
+  ASSERT_EQ(control.Put(L"AcIndex", Variant(-3L)).status, S_OK);
+  EXPECT_EQ(control.Get(L"AcIndex").value.AsLong(), 0);
+  EXPECT_TRUE(control.Call(L"AcSelect", {Variant(1L)}).value.AsBool());
+  EXPECT_EQ(control.Get(L"AcIndex").value.AsLong(), 1);
 }
 
 }  // namespace
