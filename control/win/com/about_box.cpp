@@ -38,10 +38,10 @@ void LayOut(HWND dialog, const AboutFonts& fonts) {
   SetWindowPos(dialog, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 
   Place(dialog, IDC_ABOUT_FRAME, 8, 8, 228, 104);
-  Place(dialog, IDC_ABOUT_ICON, 20, 20, 32, 32);
-  Place(dialog, IDC_ABOUT_NAME, 64, 20, 164, 24);
-  Place(dialog, IDC_ABOUT_VERSION, 64, 52, 164, 20);
-  Place(dialog, IDC_ABOUT_DESCRIPTION, 64, 78, 164, 20);
+  Place(dialog, IDC_ABOUT_ICON, 16, 20, 32, 32);
+  Place(dialog, IDC_ABOUT_NAME, 56, 20, 176, 24);
+  Place(dialog, IDC_ABOUT_VERSION, 56, 52, 176, 20);
+  Place(dialog, IDC_ABOUT_DESCRIPTION, 56, 78, 176, 20);
   Place(dialog, IDOK, 87, 122, 70, 25);
 
   SendDlgItemMessageW(dialog, IDC_ABOUT_NAME, WM_SETFONT, reinterpret_cast<WPARAM>(fonts.name.get()), FALSE);
