@@ -12,12 +12,14 @@
 
 using namespace orvessa_com;
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     SetModuleHandle(instance);
     DisableThreadLibraryCalls(instance);
-  } else if (reason == DLL_PROCESS_DETACH) {
-    UnregisterPanelClass();  // a later load must not find a class pointing into freed code
+  } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
+    // Unloaded by FreeLibrary (not process exit): a later load must not find a window
+    // class that points into freed code.
+    UnregisterPanelClass();
   }
   return TRUE;
 }
