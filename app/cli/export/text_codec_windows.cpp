@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "standin/cad.h"
@@ -74,8 +75,12 @@ void print(std::FILE* stream, std::string_view cp932_text) {
     return;
   }
   // Redirected: the bytes of the console's code page (the ANSI one without a console).
-  UINT cp = GetConsoleOutputCP();
-  const std::string s = narrow(cp ? cp : CP_ACP, w).value_or(std::string(cp932_text));
+  // Characters that code page lacks become its default character ("?").
+  const UINT cp = GetConsoleOutputCP() ? GetConsoleOutputCP() : GetACP();
+  std::string s(static_cast<std::size_t>(std::max(
+                    0, WideCharToMultiByte(cp, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr))),
+                '\0');
+  WideCharToMultiByte(cp, 0, w.data(), static_cast<int>(w.size()), s.data(), static_cast<int>(s.size()), nullptr, nullptr);
   std::fwrite(s.data(), 1, s.size(), stream);
 }
 

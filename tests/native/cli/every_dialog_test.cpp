@@ -45,12 +45,16 @@ std::vector<standin::Entity> live_98(const Case& c) {
   return d.live->cad().entities();
 }
 
-TEST(EveryDialog, ThereAreElementsToCheck) {
+TEST(EveryDialog, EachElementDrawsInBothFlowsAndEndsAtThePrompt) {
   // The 1/100 windows at least; every dialog that lands later adds its own.
   EXPECT_GE(every_element().size(), 4u);
   for (const auto& c : every_element()) {
     SCOPED_TRACE(c.name());
     EXPECT_FALSE(live_98(c).empty()) << "draws nothing";
+    const Drawing lt2000 = draw_elements({request_for(c)}, Flow::lt2000);
+    ASSERT_TRUE(lt2000.live) << lt2000.error;
+    EXPECT_FALSE(lt2000.live->cad().entities().empty()) << "draws nothing in LT 2000";
+    for (const auto& w : lt2000.live->warnings()) ADD_FAILURE() << w;
   }
 }
 
