@@ -37,19 +37,20 @@ esac
 
 stop   # a stale environment from an earlier run
 
-export WINEPREFIX=$prefix WINEDEBUG=-all LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$prefix/system.reg" ]; then
-  echo "wine-env: creating prefix $prefix ($arch)" >&2
-  WINEARCH=$arch timeout 300 "$loader" wineboot -i >/dev/null 2>&1
-  timeout 60 wineserver -w || true
-fi
-
-# A private display: the first free number from 90 up.
+# A private display: the first free number from 90 up. It comes first: a wineserver started
+# without a display keeps a desktop on which no window can be created.
 disp=90
 while [ -e "/tmp/.X${disp}-lock" ] || [ -e "/tmp/.X11-unix/X${disp}" ]; do disp=$((disp + 1)); done
 Xvfb ":$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${disp}" ] && break; sleep 0.1; done
+
+export WINEPREFIX=$prefix WINEDEBUG=-all LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=:$disp
+if [ ! -f "$prefix/system.reg" ]; then
+  echo "wine-env: creating prefix $prefix ($arch)" >&2
+  WINEARCH=$arch timeout 300 "$loader" wineboot -i >/dev/null 2>&1
+  timeout 60 wineserver -w || true
+fi
 
 cat > "$envfile" <<ENV
 export WINEPREFIX='$prefix'
@@ -65,11 +66,14 @@ export ZUMORA_BUILD='$build'
 ENV
 export ZUMORA_WINE_ENV=$envfile
 
-# Prefix settings: no automatic debugger (a crash must not hang a test), Wine-drawn captions.
+# Prefix settings: no automatic debugger (a crash must not hang a test), Wine-drawn captions,
+# windows not handed to a window manager (there is none: closing a window would wait for it).
 reg() { timeout 60 "$loader" reg "$@" >/dev/null 2>&1; }
 reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 0 /f
 reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f || true
 reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f
+reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
+timeout 60 wineserver -w || true
 
 # The stand-in CAD installed where the AutoCAD LT keys point, when it has been built.
 if [ -x "$here/standin/install-into-prefix.sh" ] || [ -f "$here/standin/install-into-prefix.sh" ]; then

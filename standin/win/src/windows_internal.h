@@ -7,13 +7,14 @@
 
 namespace standin::win {
 
-// Class names. The main window's class begins with "Afx:" as the control looks for; the
-// text window's class does not, so that it is never taken for a main window.
+// Class names. The main window and the text window both have "Afx:" classes and captions
+// beginning with "AutoCAD", as the control's search collects them; the text window is told
+// apart because its first child is not an "MDIClient".
 inline constexpr const char* kMainClass = "Afx:400000:8:10011:0:0";
 inline constexpr const char* kDrawingClass = "StandinDrawingWindow";
 inline constexpr const char* kStaticViewClass = "AcStaticViewClass";  // LT 95 and R13
 inline constexpr const char* kViewClass = "StandinDrawingView";
-inline constexpr const char* kTextClass = "StandinTextWindow";
+inline constexpr const char* kTextClass = "Afx:400000:8:10011:0:1";
 inline constexpr const char* kCommandLineClass = "StandinCommandLine";
 inline constexpr const char* kHistoryClass = "StandinHistory";
 inline constexpr const char* kDialogClass = "StandinModalDialog";

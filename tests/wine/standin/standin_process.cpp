@@ -80,10 +80,13 @@ Found discover(DWORD pid) {
   for (HWND w : top_level_windows()) {
     if (process_of(w) != pid) continue;
     const std::string caption = stored_name(w);
-    if (caption.rfind("AutoCAD", 0) == 0 && class_name(w).rfind("Afx:", 0) == 0) {
+    // The control collects "AutoCAD…" windows of an "Afx:" class; among them a main window
+    // has an MDI client first, and the text window's caption ends with "ｳｨﾝﾄﾞｳ".
+    if (caption.rfind("AutoCAD", 0) != 0 || class_name(w).rfind("Afx:", 0) != 0) continue;
+    const auto kids = descendants(w);
+    if (!kids.empty() && class_name(kids[0]) == "MDIClient") {
       ++f.main_candidates;
-      const auto kids = descendants(w);
-      if (kids.size() >= 3 && class_name(kids[0]) == "MDIClient") {
+      if (kids.size() >= 3) {
         f.main = w;
         f.mdi_client = kids[0];
         f.drawing = kids[1];

@@ -23,7 +23,7 @@ std::string windows_path(const std::string& path);
 struct Found {
   HWND main = nullptr, mdi_client = nullptr, drawing = nullptr, view = nullptr;
   HWND text = nullptr, command_line = nullptr, history = nullptr;
-  int main_candidates = 0;  // top-level windows of the process taken for main windows
+  int main_candidates = 0;  // collected windows of the process with an MDI client first
 };
 
 std::string class_name(HWND w);
