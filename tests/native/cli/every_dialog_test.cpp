@@ -3,6 +3,7 @@
 // the live simulation drew, and the script replayed in a fresh CAD of either release draws
 // the same entities and leaves the CAD idle in the world UCS.
 #include <cstdio>
+#include <numbers>
 
 #include "cli_test_support.h"
 #include "export/drawing_export.h"
@@ -55,6 +56,38 @@ TEST(EveryDialog, EachElementDrawsInBothFlowsAndEndsAtThePrompt) {
     ASSERT_TRUE(lt2000.live) << lt2000.error;
     EXPECT_FALSE(lt2000.live->cad().entities().empty()) << "draws nothing in LT 2000";
     for (const auto& w : lt2000.live->warnings()) ADD_FAILURE() << w;
+  }
+}
+
+// The element drawn at a base point and angle is the element drawn at the origin, turned
+// about it and moved there: plan dialogs turn through their angle box, the others through
+// the UCS turned beforehand.
+standin::Entity placed(standin::Entity e, standin::Point base, double deg) {
+  const double a = deg * std::numbers::pi / 180;
+  auto at = [&](standin::Point p) {
+    return standin::Point{base.x + p.x * std::cos(a) - p.y * std::sin(a), base.y + p.x * std::sin(a) + p.y * std::cos(a)};
+  };
+  e.a = at(e.a);
+  e.b = at(e.b);
+  e.center = at(e.center);
+  e.insert = at(e.insert);
+  e.start_deg += deg;
+  e.end_deg += deg;
+  e.rotation_deg += deg;
+  return e;
+}
+
+TEST(EveryDialog, BasePointAndAngleMoveAndTurnTheWholeElement) {
+  for (const auto& c : every_element()) {
+    SCOPED_TRACE(c.name());
+    ElementRequest at_origin = request_for(c);
+    at_origin.at = {0, 0};
+    at_origin.angle = 0;
+    const Drawing plain = draw_elements({at_origin}, Flow::lt98);
+    ASSERT_TRUE(plain.live) << plain.error;
+    std::vector<standin::Entity> expected;
+    for (const auto& e : plain.live->cad().entities()) expected.push_back(placed(e, {1234.5, -678.25}, 30));
+    expect_same_entities(live_98(c), expected);
   }
 }
 
