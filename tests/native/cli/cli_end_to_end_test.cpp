@@ -199,6 +199,7 @@ TEST(Cli, WindowsLandWhereTheDraftingRulesPutThemAwayFromTheOriginAndTurned) {
 TEST(Cli, ScriptSvgAndDxfFilesHoldTheLibrarysExport) {
   TempFolder tmp;
   const std::string element = "draw frmW2_10 W=900 --option LAYER=1 --at 10,20 --angle 45";
+  write_file(tmp.file("out.dxf"), "old");  // replaced whole
   for (const char* ext : {"scr", "svg", "dxf", "JSON"}) {
     const CliRun r = run_cli(tmp, element + " -o out." + ext);
     ASSERT_EQ(r.code, 0) << ext << ": " << r.err;
@@ -217,6 +218,9 @@ TEST(Cli, ScriptSvgAndDxfFilesHoldTheLibrarysExport) {
   EXPECT_EQ(svg, export_drawing(d.live->cad(), Format::svg).bytes);
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_EQ(lines_of(read_file(tmp.file("out.JSON"))).size(), 6u);
+  std::vector<std::string> names = tmp.names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"out.JSON", "out.dxf", "out.scr", "out.svg"})) << "no temporary left";
 }
 
 TEST(Cli, BatchFilesDrawEveryElementIntoOneDrawing) {
