@@ -12,19 +12,19 @@ namespace {
 // equal "\\", so the separators are found character by character.
 std::string with_extension(std::string name, const char* ext) {
   std::size_t name_start = 0;
-  std::optional<std::size_t> dot;
+  std::size_t dot = std::string::npos;
   for (std::size_t i = 0; i < name.size(); ++i) {
     char c = name[i];
     if (is_lead_byte(static_cast<unsigned char>(c))) {
       ++i;
     } else if (c == '\\' || c == '/' || c == ':') {
       name_start = i + 1;
-      dot.reset();
+      dot = std::string::npos;
     } else if (c == '.') {
       dot = i;
     }
   }
-  if (!dot || *dot < name_start) name += ext;
+  if (dot == std::string::npos || dot < name_start) name += ext;
   return name;
 }
 
