@@ -124,6 +124,20 @@ TEST_F(Embedding, PanelIsAHiddenChildUntilVisibleIsSet) {
   EXPECT_FALSE(IsWindowVisible(panel_));
 }
 
+TEST_F(Embedding, ContainerSeesTheRegisteredMiscStatusAndTheFixedExtent) {
+  ComPtr<IOleObject> object;
+  ASSERT_EQ(control_->dispatch()->QueryInterface(IID_PPV_ARGS(&object)), S_OK);
+  DWORD status = 0;
+  ASSERT_EQ(object->GetMiscStatus(DVASPECT_CONTENT, &status), S_OK);
+  EXPECT_EQ(status, 0x32191u);  // control defaults + simple frame and acts like label (0x12000)
+  SIZEL extent{};
+  ASSERT_EQ(object->GetExtent(DVASPECT_CONTENT, &extent), S_OK);
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(MulDiv(extent.cx, GetDeviceCaps(screen, LOGPIXELSX), 2540), 140);
+  EXPECT_EQ(MulDiv(extent.cy, GetDeviceCaps(screen, LOGPIXELSY), 2540), 40);
+  ReleaseDC(nullptr, screen);
+}
+
 TEST_F(Embedding, PanelKeepsItsSize) {
   // The host window resizes its control to its own size; the panel stays 140 x 40.
   SetWindowPos(embedded_.host(), nullptr, 0, 0, 360, 240, SWP_NOZORDER | SWP_NOMOVE);

@@ -1,6 +1,8 @@
 // The type library as hosts and object browsers read it from the control: library
 // attributes, the coclass, member names, argument names, optional Index arguments and the
 // Japanese documentation strings.
+#include <olectl.h>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -128,7 +130,16 @@ TEST_F(TypeLibrary, ControlClassAndItsInterfaces) {
   ComPtr<IConnectionPointContainer> container;
   ASSERT_EQ(control.dispatch()->QueryInterface(IID_PPV_ARGS(&container)), S_OK);
   ComPtr<IConnectionPoint> point;
-  EXPECT_EQ(container->FindConnectionPoint(events, &point), S_OK);
+  ASSERT_EQ(container->FindConnectionPoint(events, &point), S_OK);
+  // The event interface declares no events, but hosts advise on it: a sink is taken and
+  // given back once.
+  DWORD cookie = 0;
+  ASSERT_EQ(point->Advise(control.dispatch(), &cookie), S_OK);
+  EXPECT_NE(cookie, 0u);
+  EXPECT_EQ(point->Unadvise(cookie), S_OK);
+  EXPECT_EQ(point->Unadvise(cookie), CONNECT_E_NOCONNECTION);
+  ComPtr<IConnectionPoint> other;
+  EXPECT_EQ(container->FindConnectionPoint(IID_IPropertyNotifySink, &other), CONNECT_E_NOCONNECTION);
 }
 
 TEST_F(TypeLibrary, InterfaceIsDualWithEveryMemberDocumented) {
