@@ -1,3 +1,4 @@
+#include <cstdint>
 #include "standin/cad.h"
 
 #include "export.h"
@@ -24,6 +25,18 @@ void Cad::set_pick_tolerance(double world_units) {
 }
 bool Cad::dialog_open() const { return impl_->session.dialog_open(); }
 
+namespace {
+
+// The colour a layer menu item gives its layer: one of the six basic colours, fixed by the
+// name, so each layer of a drawing keeps its colour from run to run.
+int menu_layer_color(const std::string& layer) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : layer) h = (h ^ c) * 16777619u;
+  return static_cast<int>(h % 6) + 1;
+}
+
+}  // namespace
+
 void Cad::menu_layer(const std::string& layer) {
   auto& s = impl_->session;
   s.type("\x1b\x1b");  // ^C^C
@@ -31,7 +44,8 @@ void Cad::menu_layer(const std::string& layer) {
   for (char c : layer)
     if (static_cast<unsigned char>(c) <= ' ') typeable = false;
   if (typeable) {
-    s.type("_-LAYER _M " + layer + "  ");
+    const std::string color = std::to_string(menu_layer_color(layer));
+    s.type("_-LAYER _M " + layer + " _C " + color + " " + layer + "  ");
   } else {
     s.set_current_layer(s.make_layer(layer.empty() ? "0" : layer).name);
   }

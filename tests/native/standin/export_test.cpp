@@ -91,7 +91,7 @@ TEST(Dxf, ARealReaderAuditsItCleanAndReadsEveryEntityBack) {
       u8"TEXT 通芯符号 0.0000,-200.0000 h150.0000 r0.0000 j4,0 [X01]\n"
       u8"TEXT 通芯符号 75.0000,129.9038 h125.0000 r0.0000 j0,2 [通り芯 A&B]\n"
       u8"TEXT 通芯符号 10.0000,10.0000 h5.0000 r30.0000 j0,0 [L]\n"
-      u8"colors 0=7,建具断面線=1,通芯符号=7\n");
+      u8"colors 0=7,建具断面線=1,通芯符号=5\n");
   EXPECT_EQ(result, expected);
   for (const auto& p : {dxf, script, out}) fs::remove(p);
 }
