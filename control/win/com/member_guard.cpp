@@ -67,12 +67,4 @@ HRESULT RunGuarded(MemberBody body) noexcept {
   }
 }
 
-HRESULT ReportFailure(HRESULT status, const wchar_t* description) noexcept {
-  try {
-    PublishErrorInfo(description);
-  } catch (...) {
-  }
-  return status;
-}
-
 }  // namespace orvessa_com

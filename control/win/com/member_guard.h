@@ -26,7 +26,4 @@ class MemberBody {
 // the engine) or E_FAIL/E_OUTOFMEMORY/E_INVALIDARG with the failure's message as error info.
 HRESULT RunGuarded(MemberBody body) noexcept;
 
-// A failure with a message for the host (bad argument values rejected by this layer).
-HRESULT ReportFailure(HRESULT status, const wchar_t* description) noexcept;
-
 }  // namespace orvessa_com

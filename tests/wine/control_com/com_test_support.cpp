@@ -83,11 +83,4 @@ CallResult Control::Invoke(DISPID id, WORD flags, std::vector<Variant> args, boo
   return result;
 }
 
-std::wstring Utf8ToWide(const std::string& text) {
-  int chars = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring out(static_cast<size_t>(chars), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), chars);
-  return out;
-}
-
 }  // namespace orvessa_test

@@ -68,7 +68,4 @@ class Control {
   ComPtr<IDispatch> dispatch_;
 };
 
-// UTF-8 text (as this source file is written) as UTF-16.
-std::wstring Utf8ToWide(const std::string& text);
-
 }  // namespace orvessa_test
