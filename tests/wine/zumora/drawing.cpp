@@ -35,7 +35,8 @@ DxfContents read_dxf(const std::string& path) {
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const auto& [c, v] = pairs[i];
     if (c == 2 && i > 0 && pairs[i - 1] == std::pair<int, std::string>{0, "SECTION"}) in_entities = v == "ENTITIES";
-    if (!in_entities || c != 0 || v == "ENDSEC" || v == "SECTION") continue;
+    if (c == 0 && v == "ENDSEC") in_entities = false;
+    if (!in_entities || c != 0) continue;
     if (v != "LINE") {
       out.other_entities.push_back(v);
       continue;

@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <tlhelp32.h>
+
 #include <cstring>
 #include <fstream>
 
@@ -154,6 +156,18 @@ Process::~Process() {
 
 bool Process::running() const { return handle_ && WaitForSingleObject(handle_, 0) == WAIT_TIMEOUT; }
 
+std::size_t Process::threads() const {
+  std::size_t count = 0;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return 0;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+    if (entry.th32OwnerProcessID == id_) ++count;
+  CloseHandle(snapshot);
+  return count;
+}
+
 bool Process::wait_exit(double seconds, DWORD* code) {
   if (!handle_) return false;
   if (WaitForSingleObject(handle_, static_cast<DWORD>(seconds * 1000)) != WAIT_OBJECT_0) return false;
@@ -178,9 +192,13 @@ Cad::Cad(Release release, const std::string& drawing) : process_(installed_cad(r
   const bool found = wait_until(
       [&] {
         for (HWND w : top_windows(process_.id())) {
+          // Both are Afx windows whose captions begin with "AutoCAD"; the main one holds the
+          // MDI client.
           const std::string caption = stored_text(w);
-          if (caption.rfind("AutoCAD", 0) == 0 && class_of(w).rfind("Afx:", 0) == 0) main_ = w;
+          const std::vector<HWND> kids = children(w);
           if (caption.size() >= 6 && caption.compare(caption.size() - 6, 6, "ｳｨﾝﾄﾞｳ") == 0) text = w;
+          else if (caption.rfind("AutoCAD", 0) == 0 && !kids.empty() && class_of(kids.front()) == "MDIClient")
+            main_ = w;
         }
         if (!main_ || !text) return false;
         for (HWND c : children(text)) {
@@ -230,6 +248,17 @@ bool Cad::export_dxf(const std::string& path) const {
   DeleteFileA(path.c_str());
   if (!type("FILEDIA 0 DXFOUT \"" + path + "\" ")) return false;
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool answer_point_prompt(const Cad& cad, const Process& program, std::size_t threads, const std::string& point,
+                         std::string* failure) {
+  if (!wait_until([&] { return trimmed_end(cad.command_line()).ends_with("点を指定:"); }, 60))
+    return fail(failure, "the stand-in never asked for the point; command line \"" + cad.command_line() + "\"");
+  if (!wait_until([&] { return program.threads() > threads; }, 30))
+    return fail(failure, "the program started no polling thread for its wait");
+  Sleep(300);  // a user reading the prompt
+  cad.type_keys(point + " ", 40);
+  return true;
 }
 
 // ---------------------------------------------------------------- Zumora's windows

@@ -50,6 +50,8 @@ class Process {
   bool started() const { return handle_ != nullptr; }
   DWORD id() const { return id_; }
   bool running() const;
+  // Threads the process has now.
+  std::size_t threads() const;
   // True once it has ended within `seconds`; its exit code in `code`.
   bool wait_exit(double seconds, DWORD* code = nullptr);
   const std::string& command() const { return command_; }
@@ -59,6 +61,14 @@ class Process {
   DWORD id_ = 0;
   std::string command_;
 };
+
+// Answers the point prompt of the "９８作図" routine as a user does, only once the
+// control's wait has begun: the control takes its picture of the command line after typing
+// Id and would miss an answer typed before that. Its polling thread is the sign: `threads`
+// is the program's thread count from before the click.
+class Cad;
+bool answer_point_prompt(const Cad& cad, const Process& program, std::size_t threads, const std::string& point,
+                         std::string* failure);
 
 // The stand-in CAD installed where the AutoCAD LT keys point.
 enum class Release { lt98, lt2000 };

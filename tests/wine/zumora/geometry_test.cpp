@@ -43,6 +43,8 @@ const DrawCase kCases[] = {
      fixed_window, 900, 175, 30, 1200, -800},
 };
 
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
+
 class DrawnWindow : public ::testing::TestWithParam<DrawCase> {};
 
 // The point prompt of Id is up (also while a command waits: ">>" in front).
@@ -79,22 +81,28 @@ TEST_P(DrawnWindow, EveryLineLiesWhereTheTableSays) {
   }
 
   if (c.release == Release::lt98) {
+    // "９８作図" waits in the control for the point.
+    const std::size_t threads = zumora.process().threads();
     ASSERT_TRUE(click(dialog.hwnd(), "９８作図"));
+    ASSERT_TRUE(answer_point_prompt(cad, zumora.process(), threads, c.point, &failure)) << failure << "\n"
+                                                                                       << cad.history();
   } else {
+    // "２０００基点" types Id and returns; the user picks the point, then draws.
     ASSERT_TRUE(click(dialog.hwnd(), "２０００基点"));
-  }
-  ASSERT_TRUE(wait_for_prompt(cad, kPointPrompt, 60))
-      << "the stand-in never asked for the base point; command line \"" << cad.command_line() << "\"\n"
-      << cad.history();
-  cad.type_keys(std::string(c.point) + " ");
-  if (c.release == Release::lt2000) {
+    ASSERT_TRUE(wait_for_prompt(cad, kPointPrompt, 60))
+        << "the stand-in never asked for the base point; command line \"" << cad.command_line() << "\"\n"
+        << cad.history();
+    cad.type_keys(std::string(c.point) + " ");
     ASSERT_TRUE(wait_for_prompt(cad, kCommandPrompt, 30)) << "Id did not end: " << cad.command_line();
     ASSERT_TRUE(click(dialog.hwnd(), "２０００作図"));
   }
-  ASSERT_TRUE(cad.wait_history(kSnapsRestored, 60) && wait_for_prompt(cad, kCommandPrompt, 30))
+  // The end of the routine, or a message box that stopped it.
+  wait_until([&] { return cad.history().find(kSnapsRestored) != std::string::npos || zumora.message_box(); }, 60);
+  ASSERT_EQ(zumora.message_box(), nullptr) << "Zumora says: " << message_text(zumora.message_box()) << "\n"
+                                           << cad.history();
+  ASSERT_TRUE(cad.wait_history(kSnapsRestored, 1) && wait_for_prompt(cad, kCommandPrompt, 30))
       << "the draw routine did not reach its end; command line \"" << cad.command_line() << "\"\n"
       << cad.history();
-  EXPECT_EQ(zumora.message_box(), nullptr) << message_text(zumora.message_box());
   screenshot(std::string("standin_") + c.name);
 
   const std::string dxf = settings().out + "\\" + c.name + ".dxf";

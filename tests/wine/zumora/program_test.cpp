@@ -103,6 +103,8 @@ const QuitCase kQuitCases[] = {
     {"DialogCloseBox", true, nullptr, true},
 };
 
+void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.name; }
+
 class ProgramEnds : public ::testing::TestWithParam<QuitCase> {};
 
 TEST_P(ProgramEnds, AtOnceAndCleanly) {
