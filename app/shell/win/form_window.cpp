@@ -30,14 +30,21 @@ bool font_installed(const std::string& face) {
 }
 
 // The named face, else an installed Japanese face of the same kind (proportional or fixed
-// pitch), else the name itself for the font mapper to resolve.
-std::string installed_face(std::string_view face) {
+// pitch), else the name itself for the font mapper to resolve. `digits`: the text typed into
+// the narrow dimension boxes. IPA's proportional face has wider digits than MS P Gothic (four
+// of them overflow a box); IPA's fixed face has the same half-width digits, so there it comes
+// before the proportional ones.
+std::string installed_face(std::string_view face, bool digits) {
   const std::string named(face);
   if (font_installed(named)) return named;
   const bool proportional = face.find("Ｐ") != std::string_view::npos;
   static const char* const proportional_faces[] = {"MS PGothic", "IPAPGothic", "IPAPゴシック", "VL PGothic",
                                                    "MS UI Gothic"};
+  static const char* const digit_faces[] = {"MS PGothic", "IPAGothic", "IPAゴシック"};
   static const char* const fixed_faces[] = {"MS Gothic", "IPAGothic", "IPAゴシック", "VL Gothic"};
+  if (proportional && digits)
+    for (const char* candidate : digit_faces)
+      if (font_installed(candidate)) return candidate;
   for (const char* candidate : proportional ? std::span<const char* const>(proportional_faces)
                                             : std::span<const char* const>(fixed_faces))
     if (font_installed(candidate)) return candidate;
@@ -103,10 +110,10 @@ void FormWindow::unload() {
   DestroyWindow(gone);  // WM_DESTROY clears hwnd_
 }
 
-HFONT FormWindow::font_for(const forms::Font& font) {
-  for (const auto& [key, handle] : font_cache_)
-    if (same_font(key, font)) return handle;
-  const std::string face = installed_face(font.face);
+HFONT FormWindow::font_for(const forms::Font& font, bool digits) {
+  for (const auto& [key, for_digits, handle] : font_cache_)
+    if (same_font(key, font) && for_digits == digits) return handle;
+  const std::string face = installed_face(font.face, digits);
   // Shift-JIS charset: where the named face is missing, the font mapper takes an installed
   // Japanese one.
   Font made(CreateFontA(-MulDiv(font.points_x100, dpi_y_, 7200), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
@@ -114,7 +121,7 @@ HFONT FormWindow::font_for(const forms::Font& font) {
                         DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
   HFONT handle = made.get();
   fonts_.push_back(std::move(made));
-  font_cache_.emplace_back(font, handle);
+  font_cache_.emplace_back(font, digits, handle);
   return handle;
 }
 
@@ -175,7 +182,7 @@ void FormWindow::build_controls() {
                                                             : ES_LEFT;
     // State fields are real boxes too, below the client area and never shown.
     HWND h = child("EDIT", box.initial, (box.hidden ? 0 : WS_VISIBLE | WS_TABSTOP) | ES_AUTOHSCROLL | align,
-                   WS_EX_CLIENTEDGE, to_pixels(box.rect), id++, font_for(box_font));
+                   WS_EX_CLIENTEDGE, to_pixels(box.rect), id++, font_for(box_font, true));
     // Narrow boxes: keep the inner margins small so a four-digit width shows whole.
     SendMessageA(h, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1));
     add_tooltip(h, box.tooltip);

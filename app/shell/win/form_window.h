@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "shell/fields.h"
@@ -54,7 +55,8 @@ class FormWindow {
   void paint(HDC dc);
   void press(int id);
   void choose_option(std::size_t group, std::size_t index);
-  HFONT font_for(const forms::Font& font);
+  // `digits`: for the dimension boxes (see installed_face).
+  HFONT font_for(const forms::Font& font, bool digits = false);
   RECT to_pixels(const forms::Rect& r, int dx = 0, int dy = 0) const;
 
   const forms::Form& form_;
@@ -65,7 +67,7 @@ class FormWindow {
   std::vector<std::vector<HWND>> option_buttons_;
   std::vector<std::string> label_texts_;
   std::vector<Font> fonts_;
-  std::vector<std::pair<forms::Font, HFONT>> font_cache_;
+  std::vector<std::tuple<forms::Font, bool, HFONT>> font_cache_;
   Brush back_brush_;
   int default_button_ = -1, cancel_button_ = -1;
 };

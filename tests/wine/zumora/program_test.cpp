@@ -159,6 +159,39 @@ TEST(ZumoraProgram, DrawButtonsWithNothingLinkedSendNothing) {
   EXPECT_EQ(cad.history(), history);
 }
 
+// The dimension boxes are narrow: a four-digit width and a three-digit wall thickness must
+// show whole, on a machine with the Japanese fonts this project installs as well.
+TEST(ZumoraProgram, DimensionBoxesShowTheirWholeText) {
+  Zumora zumora;
+  ASSERT_NE(zumora.wait_main(), nullptr) << "MAIN did not come up";
+  std::string failure;
+  const struct {
+    const std::vector<WORD>& keys;
+    const char *caption, *dialog;
+  } dialogs[] = {{kSlidingKeys, kSliding, "frmW1_10"}, {kFixedKeys, kFixed, "frmW2_10"}};
+  for (const auto& d : dialogs) {
+    const DialogWindow dialog = zumora.open_dialog(d.keys, d.caption, d.dialog, &failure);
+    ASSERT_TRUE(dialog) << failure;
+    for (const auto& [box, text] : {std::pair{"Text1", "1800"}, std::pair{"Text2", "180"}, std::pair{"Text3", "-45"}}) {
+      ASSERT_TRUE(dialog.set_box(box, text));
+      HWND edit = dialog.box(box);
+      RECT client{};
+      GetClientRect(edit, &client);
+      // Left edges of the first and the last character; the last is as wide as the one before.
+      const auto x_of = [&](int index) {
+        return static_cast<short>(LOWORD(SendMessageA(edit, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0)));
+      };
+      const int n = static_cast<int>(std::string(text).size());
+      const int first = x_of(0), last = x_of(n - 1), width = last - x_of(n - 2);
+      EXPECT_GE(first, 0) << d.dialog << " " << box << " \"" << text << "\" begins outside the box";
+      EXPECT_LE(last + width, client.right) << d.dialog << " " << box << " \"" << text << "\" ends outside the box ("
+                                            << client.right << " px wide)";
+    }
+    ASSERT_TRUE(click(dialog.hwnd(), "戻る"));
+    ASSERT_NE(zumora.wait_main(30), nullptr) << "戻る did not bring MAIN back";
+  }
+}
+
 TEST(ZumoraProgram, ScreenshotsOfMainAndTheDialogs) {
   if (settings().shots.empty()) GTEST_SKIP() << "no --shots= folder";
   Zumora zumora;
