@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The main job: set-up, build, then start the stand-in CAD under Wine on a private display,
-# draw into it by typing a script, and leave what a person can look at in out/:
-#   out/standin.png   screenshot of the stand-in with the drawing (Japanese captions)
-#   out/drawing.dxf   the drawing exported by typing DXFOUT (entities on their layers)
-#   out/drawing.svg   the same drawing as a picture
+# The main job: set-up, build, then Zumora and the stand-in CAD under Wine, used as a person
+# would: MAIN's menu "作図" -> "1/100 建具" -> "1/100 引違窓", the dialog's "９８作図", the base
+# point typed at the stand-in's prompt; a sliding window is drawn into the stand-in, whose
+# drawing is then exported. Leaves in out/:
+#   out/main.png, out/dialog.png, out/standin.png   MAIN, the dialog, the stand-in with the drawing
+#   out/drawing.dxf   the drawing exported by typing DXFOUT into the stand-in
+#   out/drawing.svg   its lines as a picture
+# Runs headless on a private Xvfb display; ZUMORA_DISPLAY=:0 shows it on that display instead.
 # Run as root on a fresh Debian 12 machine: bash tools/main-job.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,39 +16,90 @@ jobs=${ZUMORA_JOBS:-2}
 [ "${ZUMORA_SKIP_SETUP:-0}" = 1 ] || bash tools/setup.sh
 
 arch=$(bash tools/wine-arch.sh)
-build=build/win-$arch
+# ZUMORA_WIN_BUILD names another Windows build tree of this machine's architecture.
+build=${ZUMORA_WIN_BUILD:-$root/build/win-$arch}
+echo "main-job: building ($arch) in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" >/dev/null
-ninja -C "$build" -j"$jobs" standin >/dev/null
+ninja -C "$build" -j"$jobs" Zumora Orvessa standin standin_r4 standin_2000 zumora_main_job >/dev/null
 
-out=$root/out; mkdir -p "$out"; rm -f "$out/standin.png" "$out/drawing.dxf" "$out/drawing.svg"
+zumora=$build/app/shell/win/Zumora.exe
+orvessa=$build/control/win/com/Orvessa.dll
+driver=$build/tests/wine/zumora/zumora_main_job.exe
+for f in "$zumora" "$orvessa" "$driver"; do
+  [ -f "$f" ] || { echo "main-job: $f was not built" >&2; exit 1; }
+done
+
+out=$root/out; mkdir -p "$out"
+rm -f "$out"/main.png "$out"/dialog.png "$out"/standin.png "$out"/drawing.dxf "$out"/drawing.svg "$out"/*.request
+
 eval "$(bash tools/wine-env.sh up "$build")"
-trap 'bash tools/wine-env.sh down "$build"' EXIT
+taker=
+finish() {
+  if [ -n "$taker" ]; then kill "$taker" 2>/dev/null || true; wait "$taker" 2>/dev/null || true; fi
+  bash tools/wine-env.sh down "$build"
+}
+trap finish EXIT
 # shellcheck disable=SC1090
 . "$ZUMORA_WINE_ENV"
+[ -z "${ZUMORA_DISPLAY:-}" ] || export DISPLAY=$ZUMORA_DISPLAY
 
-# The demo script in CP932 with CR LF line ends, as a CAD reads scripts.
-winpath() { "$ZUMORA_WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
-dxf_win=$(winpath "$out/drawing.dxf")
-sed "s|@DXF@|$dxf_win|" tools/demo/standin-demo.scr | iconv -f UTF-8 -t CP932 | sed 's/$/\r/' >"$build/demo.scr"
+winpath() { sed 's|^/|Z:/|; s|/|\\|g' <<<"$1"; }
+wine() { timeout -k 5 300 "$ZUMORA_WINE" "$@" 2>&1 | iconv -c -f CP932 -t UTF-8; }
 
-"$ZUMORA_WINE" "$(find "$build" -name standin.exe | head -n 1)" \
-  --drawing "Demo.dwg" --script "$(winpath "$build/demo.scr")" --svg "$(winpath "$out/drawing.svg")" &
-cad_pid=$!
-for _ in $(seq 100); do [ -s "$out/drawing.dxf" ] && [ -s "$out/drawing.svg" ] && break; sleep 0.2; done
-sleep 1
-import -display "$DISPLAY" -window root "$out/standin.png"
-kill "$cad_pid" 2>/dev/null || true
-wait "$cad_pid" 2>/dev/null || true
+echo "main-job: registering Orvessa.dll in the Wine prefix"
+wine regsvr32 /s "$(winpath "$orvessa")"
 
-for f in standin.png drawing.dxf drawing.svg; do
+# The driver asks for a screenshot by writing <name>.request into out/; this takes it.
+(
+  while :; do
+    for request in "$out"/*.request; do
+      [ -e "$request" ] || continue
+      name=${request%.request}
+      import -display "$DISPLAY" -window root "$name.tmp.png" 2>/dev/null && mv -f "$name.tmp.png" "$name.png"
+      rm -f "$request"
+    done
+    sleep 0.2
+  done
+) &
+taker=$!
+
+if ! wine "$(winpath "$driver")" --zumora="$(winpath "$zumora")" --out="$(winpath "$out")" \
+       --shots="$(winpath "$out")"; then
+  echo "main-job: the run failed; screenshots taken so far are in $out" >&2
+  exit 1
+fi
+
+for f in main.png dialog.png standin.png drawing.dxf; do
   [ -s "$out/$f" ] || { echo "main-job: $f was not produced" >&2; exit 1; }
 done
-/usr/bin/python3 - "$out/drawing.dxf" <<'PY'
+
+# A summary of the exported drawing, and its lines as a picture.
+/usr/bin/python3 - "$out/drawing.dxf" "$out/drawing.svg" <<'PY'
 import sys, ezdxf
 doc = ezdxf.readfile(sys.argv[1])
-msp = doc.modelspace()
-print("drawing.dxf:", ", ".join(f"{n} {t}" for t, n in sorted(
-    {e.dxftype(): len(msp.query(e.dxftype())) for e in msp}.items())))
+lines = [e for e in doc.modelspace() if e.dxftype() == "LINE"]
+others = [e.dxftype() for e in doc.modelspace() if e.dxftype() != "LINE"]
+layers = sorted({e.dxf.layer for e in lines})
+print(f"main-job: drawing.dxf holds {len(lines)} lines on layer {', '.join(layers)}"
+      + (f" and {len(others)} other entities" if others else ""))
+if not lines:
+    sys.exit("main-job: the drawing has no lines")
+xs = [v for e in lines for v in (e.dxf.start.x, e.dxf.end.x)]
+ys = [v for e in lines for v in (e.dxf.start.y, e.dxf.end.y)]
+margin = 0.1 * max(max(xs) - min(xs), max(ys) - min(ys), 1)
+x0, x1, y0, y1 = min(xs) - margin, max(xs) + margin, min(ys) - margin, max(ys) + margin
+stroke = (x1 - x0) / 400
+with open(sys.argv[2], "w", encoding="utf-8") as svg:
+    svg.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="800" height="{800 * (y1 - y0) / (x1 - x0):.0f}" '
+              f'viewBox="{x0:.3f} {-y1:.3f} {x1 - x0:.3f} {y1 - y0:.3f}">\n'
+              f'<rect x="{x0:.3f}" y="{-y1:.3f}" width="{x1 - x0:.3f}" height="{y1 - y0:.3f}" fill="white"/>\n'
+              f'<g stroke="black" stroke-width="{stroke:.3f}" stroke-linecap="round">\n')
+    for e in lines:
+        s, t = e.dxf.start, e.dxf.end
+        svg.write(f'<line x1="{s.x:.4f}" y1="{-s.y:.4f}" x2="{t.x:.4f}" y2="{-t.y:.4f}"/>\n')
+    svg.write('</g>\n</svg>\n')
 PY
-echo "main-job: look at $out/standin.png, $out/drawing.svg and $out/drawing.dxf"
+
+echo "main-job: look at $out/main.png, $out/dialog.png, $out/standin.png,"
+echo "          $out/drawing.dxf and $out/drawing.svg"
