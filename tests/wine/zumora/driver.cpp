@@ -217,6 +217,17 @@ Cad::Cad(Release release, const std::string& drawing) : process_(installed_cad(r
 
 Cad::~Cad() = default;
 
+std::vector<HWND> Cad::others() const {
+  std::vector<HWND> all, found;
+  EnumWindows(collect, reinterpret_cast<LPARAM>(&all));
+  for (HWND w : all) {
+    if (process_of(w) == id() || !IsWindowVisible(w) || stored_text(w).rfind("AutoCAD", 0) != 0) continue;
+    const std::vector<HWND> kids = children(w);
+    if (!kids.empty() && class_of(kids.front()) == "MDIClient") found.push_back(w);
+  }
+  return found;
+}
+
 bool Cad::wait_prompt(std::string_view prompt, double seconds) const {
   return wait_until([&] { return trimmed_end(command_line()) == prompt; }, seconds);
 }

@@ -81,6 +81,8 @@ class Cad {
   // Main window, text window, command line and history all found.
   bool ready() const { return history_ != nullptr; }
   const std::string& failure() const { return failure_; }
+  // Main windows of CADs of other processes on the display (the program would see them too).
+  std::vector<HWND> others() const;
   DWORD id() const { return process_.id(); }
   HWND main() const { return main_; }
 

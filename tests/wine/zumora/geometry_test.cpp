@@ -62,6 +62,9 @@ TEST_P(DrawnWindow, EveryLineLiesWhereTheTableSays) {
   const DrawCase& c = GetParam();
   Cad cad(c.release, std::string(c.name) + ".dwg");
   ASSERT_TRUE(cad.ready()) << cad.failure();
+  ASSERT_TRUE(cad.others().empty()) << "another CAD window is up (\"" << stored_text(cad.others().front())
+                                    << "\", process " << process_of(cad.others().front())
+                                    << "): the dialog could link to it instead";
   ASSERT_TRUE(cad.type(std::string("-LAYER M ") + kCurrentLayer + "  ")) << cad.history();
   Zumora zumora;
   ASSERT_TRUE(zumora.process().started()) << "cannot start " << zumora.process().command();
