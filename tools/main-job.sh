@@ -48,7 +48,7 @@ winpath() { sed 's|^/|Z:/|; s|/|\\|g' <<<"$1"; }
 wine() { timeout -k 5 300 "$ZUMORA_WINE" "$@" 2>&1 | iconv -c -f CP932 -t UTF-8; }
 
 echo "main-job: registering Orvessa.dll in the Wine prefix"
-wine regsvr32 /s "$(winpath "$orvessa")"
+wine regsvr32 /s "$(winpath "$orvessa")" || { echo "main-job: regsvr32 could not register $orvessa" >&2; exit 1; }
 
 # The driver asks for a screenshot by writing <name>.request into out/; this takes it.
 (
