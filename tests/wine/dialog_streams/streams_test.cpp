@@ -251,10 +251,13 @@ TEST_P(DialogStream, DrawsTheElementWhereItsRulesPutIt) {
   EXPECT_EQ(outcome.error, draw.error) << "steps handed over: " << outcome.steps_done << "\n" << zumora::dump(draw);
   EXPECT_EQ(outcome.steps_done, draw.steps.size());
 
-  EXPECT_TRUE(wait_until([&] { return cad.idle(); }, 30))
-      << "a command was left running after the routine: command line \"" << cad.command_line() << "\"\n"
-      << cad.history_tail();
-  ASSERT_TRUE(cad.idle()) << "cannot export while a command runs";
+  if (!wait_until([&] { return cad.idle(); }, 30)) {
+    ADD_FAILURE() << "a command was left running after the routine: command line \"" << cad.command_line()
+                  << "\"\n" << cad.history_tail();
+    // Cancelled, so that the snaps and the drawing can still be looked at.
+    cad.type("\x1b\x1b");
+    ASSERT_TRUE(cad.idle()) << "Escape did not end it: \"" << cad.command_line() << "\"";
+  }
   EXPECT_EQ(cad.osmode(), c.stops ? snaps_before : snaps_restored)
       << "running object snaps after the routine\n" << cad.history_tail();
 
