@@ -4,6 +4,7 @@
 //   --script FILE       a script typed in at start (every line end is one Enter)
 //   --svg FILE          the drawing as SVG, written after that script
 //   --modal             start with the modal dialog up
+//   --no-text-children  a text window without its command line and history windows
 //   --close-all         ask every running stand-in to close, then exit (for scripts)
 #include <windows.h>
 
@@ -82,6 +83,8 @@ standin::win::Options parse(int argc, char** argv) {
       o.svg_out = value();
     } else if (arg == "--modal") {
       o.modal_dialog = true;
+    } else if (arg == "--no-text-children") {
+      o.text_children = false;
     } else {
       usage_error("unknown option " + arg);
     }

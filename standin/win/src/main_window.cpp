@@ -111,6 +111,11 @@ LRESULT CALLBACK main_window_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       return reinterpret_cast<LRESULT>(show_modal_dialog());
     case kModalDialogWindow:
       return reinterpret_cast<LRESULT>(s.modal_dialog);
+    case kCloseTextWindow: {
+      const bool was_there = s.windows.text && DestroyWindow(s.windows.text);
+      s.windows.text = s.windows.command_line = s.windows.history = nullptr;
+      return was_there ? 1 : 0;
+    }
     case kWithCad:
       (*reinterpret_cast<const std::function<void(const Cad&)>*>(lp))(s.cad);
       return 0;

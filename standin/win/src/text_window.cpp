@@ -75,6 +75,7 @@ void layout(HWND text_window) {
   RECT rc;
   GetClientRect(text_window, &rc);
   const Windows& ws = session().windows;
+  if (!ws.history || !ws.command_line) return;
   MoveWindow(ws.history, 0, 0, rc.right, std::max<LONG>(rc.bottom - kCommandLineHeight - 2, 0), TRUE);
   MoveWindow(ws.command_line, 0, rc.bottom - kCommandLineHeight, rc.right, kCommandLineHeight, TRUE);
 }
@@ -84,6 +85,7 @@ void layout(HWND text_window) {
 LRESULT CALLBACK text_window_proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE: {
+      if (!session().options.text_children) return 0;
       Windows& ws = session().windows;
       ws.history = CreateWindowExA(WS_EX_CLIENTEDGE, kHistoryClass, "MountTam", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                                    w, nullptr, GetModuleHandleA(nullptr), nullptr);

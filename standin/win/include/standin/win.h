@@ -26,6 +26,9 @@ namespace standin::win {
 constexpr UINT kShowModalDialog = WM_APP + 1;
 // Returns the modal dialog's handle, or 0 when none is up.
 constexpr UINT kModalDialogWindow = WM_APP + 2;
+// Destroys the text window (and with it the command line and the history) while the main
+// window stays, as a closing CAD does between the two; returns 1 when it was there.
+constexpr UINT kCloseTextWindow = WM_APP + 4;
 
 // Menu ids of the file menu (the layer items start at kFirstLayerCommand).
 constexpr UINT kFileOpenCommand = 0x2001;    // shows the modal dialog
@@ -55,6 +58,7 @@ struct Options {
   Release release = Release::LT98;
   std::string drawing = "Drawing1.dwg";
   bool modal_dialog = false;   // start with the modal dialog up
+  bool text_children = true;   // false: the text window has no command line and no history
   FileAccess files;            // SCRIPT and DXFOUT; empty members fall back to real files
   std::string script;          // a script file typed in once the windows are up
   std::string svg_out;         // written after that script (a picture for people)
