@@ -50,16 +50,16 @@ std::string justification(int h, int v) {
 void add_entity(Drawing& d, const std::string& type, const Groups& g) {
   const std::string layer = text_of(g, 8);
   if (type == "LINE") {
-    d.lines.push_back({{number(g, 10), number(g, 20)}, {number(g, 11), number(g, 21)}, layer});
+    d.lines.push_back({{number(g, 10), number(g, 20)}, {number(g, 11), number(g, 21)}, "", layer});
   } else if (type == "CIRCLE") {
-    d.circles.push_back({{number(g, 10), number(g, 20)}, number(g, 40), layer});
+    d.circles.push_back({{number(g, 10), number(g, 20)}, number(g, 40), "", layer});
   } else if (type == "TEXT") {
     const int h = static_cast<int>(number(g, 72));
     const int v = static_cast<int>(number(g, 73));
     // A justified text is placed by its second alignment point; a left one by its first.
     const bool justified = h != 0 || v != 0;
     const Point at = justified ? Point{number(g, 11), number(g, 21)} : Point{number(g, 10), number(g, 20)};
-    d.texts.push_back({at, justification(h, v), number(g, 40), number(g, 50), text_of(g, 1), layer});
+    d.texts.push_back({at, justification(h, v), number(g, 40), number(g, 50), text_of(g, 1), "", layer});
   } else {
     d.other_entities.push_back(type);
   }
@@ -71,29 +71,37 @@ std::string format_point(Point p) {
   return buf;
 }
 
-std::string describe(const Line& l) { return "LINE " + format_point(l.from) + " -> " + format_point(l.to); }
+std::string on(const std::string& layer) { return layer.empty() ? std::string() : " on \"" + layer + "\""; }
+
+std::string describe(const Line& l) {
+  return "LINE " + format_point(l.from) + " -> " + format_point(l.to) + on(l.layer);
+}
 std::string describe(const Circle& c) {
   char buf[48];
   std::snprintf(buf, sizeof buf, " r %.9g", c.radius);
-  return "CIRCLE " + format_point(c.centre) + buf;
+  return "CIRCLE " + format_point(c.centre) + buf + on(c.layer);
 }
 std::string describe(const Text& t) {
   char buf[64];
   std::snprintf(buf, sizeof buf, " height %.9g rotation %.9g", t.height, t.rotation);
   return "TEXT \"" + t.content + "\" " + (t.justify.empty() ? std::string("left") : t.justify) + " at " +
-         format_point(t.at) + buf;
+         format_point(t.at) + buf + on(t.layer);
 }
 
 bool near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
 bool near(Point a, Point b, double tolerance) { return near(a.x, b.x, tolerance) && near(a.y, b.y, tolerance); }
 
-bool same(const Line& a, const Line& b, double t) { return near(a.from, b.from, t) && near(a.to, b.to, t); }
+// `a` expected, `b` drawn.
+bool same_layer(const std::string& a, const std::string& b) { return a.empty() || a == b; }
+bool same(const Line& a, const Line& b, double t) {
+  return near(a.from, b.from, t) && near(a.to, b.to, t) && same_layer(a.layer, b.layer);
+}
 bool same(const Circle& a, const Circle& b, double t) {
-  return near(a.centre, b.centre, t) && near(a.radius, b.radius, t);
+  return near(a.centre, b.centre, t) && near(a.radius, b.radius, t) && same_layer(a.layer, b.layer);
 }
 bool same(const Text& a, const Text& b, double t) {
   return near(a.at, b.at, t) && a.justify == b.justify && near(a.height, b.height, t) &&
-         near(a.rotation, b.rotation, t) && a.content == b.content;
+         near(a.rotation, b.rotation, t) && a.content == b.content && same_layer(a.layer, b.layer);
 }
 
 template <class T>
@@ -166,12 +174,30 @@ std::vector<std::string> compare(const Drawing& expected, const Drawing& drawn, 
 std::vector<std::string> not_on_layer(const Drawing& drawn, const std::string& layer) {
   std::vector<std::string> out;
   for (const Line& l : drawn.lines)
-    if (l.what != layer) out.push_back(describe(l) + " on layer \"" + l.what + "\"");
+    if (l.layer != layer) out.push_back(describe(l));
   for (const Circle& c : drawn.circles)
-    if (c.what != layer) out.push_back(describe(c) + " on layer \"" + c.what + "\"");
+    if (c.layer != layer) out.push_back(describe(c));
   for (const Text& t : drawn.texts)
-    if (t.what != layer) out.push_back(describe(t) + " on layer \"" + t.what + "\"");
+    if (t.layer != layer) out.push_back(describe(t));
   return out;
+}
+
+namespace {
+
+template <class T>
+void give_layers(std::vector<T>& entities, const std::vector<LayerRule>& rules) {
+  for (T& e : entities)
+    for (const LayerRule& rule : rules)
+      if (e.what.rfind(rule.what_prefix, 0) == 0) e.layer = rule.layer;
+}
+
+}  // namespace
+
+Drawing on_layers(Drawing d, const std::vector<LayerRule>& rules) {
+  give_layers(d.lines, rules);
+  give_layers(d.circles, rules);
+  give_layers(d.texts, rules);
+  return d;
 }
 
 }  // namespace dialog_streams

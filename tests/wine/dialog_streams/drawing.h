@@ -14,13 +14,15 @@ struct Point {
 
 struct Line {
   Point from, to;
-  std::string what;   // expected: what it stands for; drawn: its layer
+  std::string what;   // expected: what it stands for
+  std::string layer = {};  // drawn: its layer; expected: "" for any layer
 };
 
 struct Circle {
   Point centre;
   double radius = 0;
   std::string what;
+  std::string layer = {};
 };
 
 // A text by the point it was given for its justification ("" left, "M" middle, "ML" middle
@@ -32,6 +34,7 @@ struct Text {
   double rotation = 0;
   std::string content;
   std::string what;
+  std::string layer = {};
 };
 
 struct Drawing {
@@ -44,14 +47,21 @@ struct Drawing {
   std::size_t size() const { return lines.size() + circles.size() + texts.size() + other_entities.size(); }
 };
 
-// The LINE, CIRCLE and TEXT entities of an R12 ASCII DXF (the layer goes into `what`).
+// The LINE, CIRCLE and TEXT entities of an R12 ASCII DXF.
 Drawing read_dxf(const std::string& path);
 
-// Every expected entity drawn exactly once (lines in their direction) and nothing else,
-// within `tolerance`; one message per miss or extra.
+// Every expected entity drawn exactly once (lines in their direction, on its layer when it
+// names one) and nothing else, within `tolerance`; one message per miss or extra.
 std::vector<std::string> compare(const Drawing& expected, const Drawing& drawn, double tolerance = 1e-6);
 
 // Every entity of the drawing on `layer`; one message per entity elsewhere.
 std::vector<std::string> not_on_layer(const Drawing& drawn, const std::string& layer);
+
+// Gives each entity whose `what` starts with a prefix that layer.
+struct LayerRule {
+  const char* what_prefix;
+  const char* layer;
+};
+Drawing on_layers(Drawing d, const std::vector<LayerRule>& rules);
 
 }  // namespace dialog_streams

@@ -116,6 +116,14 @@ StandinCad::StandinCad(const std::string& exe, const std::string& drawing) {
   }
 }
 
+StandinCad::StandinCad(HWND main, HWND command_line, HWND history)
+    : main_(main), command_line_(command_line), history_(history) {
+  if (!main_ || !command_line_ || !history_) {
+    failure_ = "the stand-in's windows are missing";
+    history_ = nullptr;
+  }
+}
+
 StandinCad::~StandinCad() {
   if (!process_) return;
   if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
@@ -127,6 +135,7 @@ StandinCad::~StandinCad() {
 }
 
 void StandinCad::terminate() {
+  if (!process_ && main_) PostMessageA(main_, WM_CLOSE, 0, 0);
   if (process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
     TerminateProcess(process_, 1);
     WaitForSingleObject(process_, 10000);

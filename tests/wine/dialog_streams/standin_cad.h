@@ -24,6 +24,9 @@ class StandinCad {
  public:
   // `exe` is started with `--drawing <drawing>`; waits (bounded) for its windows.
   StandinCad(const std::string& exe, const std::string& drawing);
+  // A stand-in running on a thread of this process (so that the control can read its menu);
+  // its windows only, the thread that owns them stays with the caller.
+  StandinCad(HWND main, HWND command_line, HWND history);
   ~StandinCad();
   StandinCad(const StandinCad&) = delete;
   StandinCad& operator=(const StandinCad&) = delete;
@@ -48,7 +51,7 @@ class StandinCad {
   // ask; the variable is kept (Enter) and the prompt is left idle again.
   std::string osmode() const;
 
-  // Ends the process at once (a routine waiting on it then stops waiting).
+  // Ends it at once (a routine waiting on it then stops waiting).
   void terminate();
 
  private:

@@ -22,6 +22,8 @@
 #include "shell/fields.h"
 #include "standin_cad.h"
 
+#include <standin/win.h>
+
 namespace dialog_streams {
 namespace {
 
@@ -46,6 +48,9 @@ struct Case {
   // The element in its own frame; empty when the routine must stop before drawing.
   std::function<Drawing()> element;
   bool stops = false;
+  // Layer mode "1": the layer each part lands on, by what it is. Empty: layer mode "0",
+  // everything on the layer current before the routine.
+  std::vector<LayerRule> layers = {};
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -193,10 +198,9 @@ class BasePointTypist {
   std::thread thread_;
 };
 
-class DialogStream : public ::testing::TestWithParam<Case> {};
-
-TEST_P(DialogStream, DrawsTheElementWhereItsRulesPutIt) {
-  const Case& c = GetParam();
+// Builds the case's step lists, links the control to `cad`, runs them as the buttons do, and
+// checks the stand-in's state and drawing afterwards.
+void draw_and_check(const Case& c, StandinCad& cad, const std::string& drawing_name) {
   const zumora::Dialog* dialog = zumora::find_dialog(c.dialog);
   ASSERT_NE(dialog, nullptr) << c.dialog << " is not registered";
   const zumora::forms::Button* button = dialog->button(c.button);
@@ -214,8 +218,6 @@ TEST_P(DialogStream, DrawsTheElementWhereItsRulesPutIt) {
   if (c.release == Release::lt2000) base_point = dialog->routine(zumora::forms::ButtonRole::base_point_2000)(fields);
   ASSERT_EQ(draw.stopped(), c.stops) << zumora::dump(draw);
 
-  StandinCad cad(c.release == Release::lt98 ? settings().lt98 : settings().lt2000, std::string(c.name) + ".dwg");
-  ASSERT_TRUE(cad.ready()) << cad.failure();
   ASSERT_TRUE(cad.type(std::string("-LAYER M ") + current_layer + "  ")) << "the stand-in refused typed input";
   ASSERT_TRUE(cad.idle()) << cad.command_line() << "\n" << cad.history_tail();
   ASSERT_TRUE(cad.type(std::string("OSMODE ") + snaps_before + " "));
@@ -261,19 +263,100 @@ TEST_P(DialogStream, DrawsTheElementWhereItsRulesPutIt) {
   EXPECT_EQ(cad.osmode(), c.stops ? snaps_before : snaps_restored)
       << "running object snaps after the routine\n" << cad.history_tail();
 
-  const std::string dxf = settings().out + "\\" + c.name + ".dxf";
+  const std::string dxf = settings().out + "\\" + drawing_name + ".dxf";
   ASSERT_TRUE(cad.export_dxf(dxf)) << "DXFOUT wrote nothing to " << dxf << "\n" << cad.history_tail();
   const Drawing drawn = read_dxf(dxf);
   ASSERT_TRUE(drawn.error.empty()) << drawn.error;
 
-  const Drawing expected = c.element ? placed(c.element(), c.point, c.degrees) : Drawing{};
+  const Drawing expected = c.element ? on_layers(placed(c.element(), c.point, c.degrees), c.layers) : Drawing{};
   const std::vector<std::string> misses = compare(expected, drawn);
   for (const std::string& miss : misses) ADD_FAILURE() << miss;
-  for (const std::string& wrong : not_on_layer(drawn, current_layer)) ADD_FAILURE() << wrong;
+  if (c.layers.empty())
+    for (const std::string& wrong : not_on_layer(drawn, current_layer)) ADD_FAILURE() << "not on the current layer: " << wrong;
   if (!misses.empty()) ADD_FAILURE() << "steps:\n" << zumora::dump(draw) << "stand-in history:\n" << cad.history_tail(60);
 }
 
+// The stand-in in a process of its own, as AutoCAD LT runs beside the program.
+class DialogStream : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DialogStream, DrawsTheElementWhereItsRulesPutIt) {
+  const Case& c = GetParam();
+  StandinCad cad(c.release == Release::lt98 ? settings().lt98 : settings().lt2000, std::string(c.name) + ".dwg");
+  ASSERT_TRUE(cad.ready()) << cad.failure();
+  draw_and_check(c, cad, c.name);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogStream, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Designated layers: each group of commands lands on the layer of its menu path. Wine serves
+// a menu only to the process that owns it, so here the stand-in runs on a thread of the test's
+// own process; the control reaches it by the same search and messages.
+constexpr char finish_layer[] = "仕上／屋内（仕上）";
+constexpr char handrail_layer[] = "雑金物（実線）";
+constexpr char section_layer[] = "建具／断面線";
+constexpr char outline_layer[] = "建具／姿線・開き勝手";
+constexpr char arrow_layer[] = "開き勝手　(矢印他）";
+
+const std::vector<Case>& designated_cases() {
+  static const std::vector<Case> all = {
+      {"StairLayers98", "frmStar", Release::lt98, "Command10", {}, {{"Option2", 1}}, {1000, 2000}, 0,
+       [] { return stair(180, 250, 5, 30, 900, 1); }, false,
+       {{"riser", finish_layer}, {"tread", finish_layer}, {"handrail", handrail_layer}}},
+      {"StairLayers2000", "frmStar", Release::lt2000, "Command3", {}, {{"Option2", 1}, {"Option1", 1}},
+       {1000, 2000}, 0, [] { return stair(180, 250, 5, 30, 900, -1); }, false,
+       {{"riser", finish_layer}, {"tread", finish_layer}, {"handrail", handrail_layer}}},
+      {"BubbleLayers2000", "frmK1", Release::lt2000, "Command3", {}, {{"Option4", 1}}, {1000, 2000}, 0,
+       [] { return grid_bubble(50, 4, 0, -1, "X01"); }, false, {{"bubble", "通芯符号"}}},
+      {"BubbleLayers98", "frmK1", Release::lt98, "Command10", {}, {{"Option4", 1}}, {1000, 2000}, 0,
+       [] { return grid_bubble(50, 4, 0, -1, "X01"); }, false, {{"bubble", "通芯符号"}}},
+      {"LevelLayers98", "frmK1", Release::lt98, "Command11", {}, {{"Option4", 1}}, {1000, 2000}, 0,
+       [] { return level_mark(50, "1FL"); }, false, {{"level", "レベル表示／レベル記号"}}},
+      {"LevelLayers2000", "frmK1", Release::lt2000, "Command4", {}, {{"Option4", 1}}, {1000, 2000}, 0,
+       [] { return level_mark(50, "1FL"); }, false, {{"level", "レベル表示／レベル記号"}}},
+      {"FittingLayers2000", "frmK1", Release::lt2000, "Command7", {}, {{"Option4", 1}}, {1000, 2000}, 0,
+       [] { return fitting_symbol(50, 4, "AW", "1"); }, false, {{"fitting", "キープラン記号"}}},
+      {"FittingLayers98", "frmK1", Release::lt98, "Command12", {}, {{"Option4", 1}}, {1000, 2000}, 0,
+       [] { return fitting_symbol(50, 4, "AW", "1"); }, false, {{"fitting", "キープラン記号"}}},
+      {"SlidingLayers2000", "frmW1_10", Release::lt2000, "Command3",
+       {{"Text1", "1650"}, {"Text2", "150"}, {"Text3", "30"}}, {{"Option1", 1}}, {2000, 1000}, 30,
+       [] { return sliding_window(1650, 150); }, false,
+       {{"left jamb", section_layer}, {"right jamb", section_layer}, {"face line", outline_layer},
+        {"first sash", section_layer}, {"second sash", section_layer}, {"opening mark", arrow_layer}}},
+      {"SlidingLayers98", "frmW1_10", Release::lt98, "Command8",
+       {{"Text1", "1650"}, {"Text2", "150"}, {"Text3", "30"}}, {{"Option1", 1}}, {2000, 1000}, 30,
+       [] { return sliding_window(1650, 150); }, false,
+       {{"left jamb", section_layer}, {"right jamb", section_layer}, {"face line", outline_layer},
+        {"first sash", section_layer}, {"second sash", section_layer}, {"opening mark", arrow_layer}}},
+      {"FixedLayers98", "frmW2_10", Release::lt98, "Command8", {{"Text1", "900"}, {"Text2", "175"}, {"Text3", "30"}},
+       {{"Option1", 1}}, {2000, 1000}, 30, [] { return fixed_window(900, 175); }, false,
+       {{"left jamb", section_layer}, {"right jamb", section_layer}, {"face line", outline_layer},
+        {"glass line", section_layer}, {"opening mark", arrow_layer}}},
+      {"FixedLayers2000", "frmW2_10", Release::lt2000, "Command3",
+       {{"Text1", "900"}, {"Text2", "175"}, {"Text3", "30"}}, {{"Option1", 1}}, {2000, 1000}, 30,
+       [] { return fixed_window(900, 175); }, false,
+       {{"left jamb", section_layer}, {"right jamb", section_layer}, {"face line", outline_layer},
+        {"glass line", section_layer}, {"opening mark", arrow_layer}}},
+  };
+  return all;
+}
+
+class DesignatedLayers : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DesignatedLayers, EachGroupLandsOnItsLayer) {
+  const Case& c = GetParam();
+  standin::win::Options options;
+  options.release = c.release == Release::lt98 ? standin::Release::LT98 : standin::Release::LT2000;
+  options.drawing = std::string(c.name) + ".dwg";
+  standin::win::Background background(options);
+  ASSERT_TRUE(background.started()) << "the stand-in's windows could not be created";
+  const standin::win::Windows& w = background.windows();
+  StandinCad cad(w.main, w.command_line, w.history);
+  ASSERT_TRUE(cad.ready()) << cad.failure();
+  draw_and_check(c, cad, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DesignatedLayers, ::testing::ValuesIn(designated_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A dialog registered later must bring its cases here: every draw button of every dialog is
