@@ -1,0 +1,234 @@
+// What the user and the test bench do beside a script that drives the control: find a
+// stand-in's windows by its drawing name, close its text window, and run the example script
+// against a stand-in while answering its point prompt the way a user types a point.
+//
+//   script_user main <drawing>         exit code: the main window's handle (0 when none)
+//   script_user text <drawing>         exit code: its text window's handle (0 when none)
+//   script_user wait-ready <drawing>   0 once main and text window are up (at most 30 s)
+//   script_user wait-gone <drawing>    0 once its main window has gone (at most 30 s)
+//   script_user idle <drawing>         0 when its command line is the command prompt
+//   script_user close-text <drawing>   0 when the text window was closed
+//   script_user run-example <standin.exe> <script> <x,y> <dxf>
+//       starts the stand-in and the script (Wine's cscript), types the point once the
+//       control waits for it, then exports the drawing as DXF; 0 when every step went well
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <standin/win.h>
+
+namespace {
+
+std::string caption_of(HWND w) {
+  char buf[512] = {};
+  GetWindowTextA(w, buf, sizeof buf);
+  return buf;
+}
+
+std::string text_of(HWND w) {
+  const LRESULT length = SendMessageA(w, WM_GETTEXTLENGTH, 0, 0);
+  if (length <= 0) return {};
+  std::vector<char> buf(static_cast<size_t>(length) + 1, '\0');
+  SendMessageA(w, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()));
+  buf.back() = '\0';
+  return buf.data();
+}
+
+bool ends_with(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string trimmed(std::string s) {
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.pop_back();
+  size_t start = 0;
+  while (start < s.size() && static_cast<unsigned char>(s[start]) <= ' ') ++start;
+  return s.substr(start);
+}
+
+// Polls every 50 ms for at most `seconds`.
+bool wait_until(const std::function<bool()>& done, int seconds) {
+  for (int i = 0; i < seconds * 20; ++i) {
+    if (done()) return true;
+    Sleep(50);
+  }
+  return done();
+}
+
+struct StandinWindows {
+  HWND main = nullptr;
+  HWND text = nullptr;
+  HWND command_line = nullptr;  // "Headlands"
+};
+
+struct Search {
+  std::string main_caption_end;
+  DWORD pid = 0;
+  StandinWindows found;
+};
+
+BOOL CALLBACK find_main(HWND w, LPARAM p) {
+  auto* s = reinterpret_cast<Search*>(p);
+  const std::string caption = caption_of(w);
+  if (caption.rfind("AutoCAD", 0) == 0 && ends_with(caption, s->main_caption_end)) {
+    s->found.main = w;
+    GetWindowThreadProcessId(w, &s->pid);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK find_text(HWND w, LPARAM p) {
+  auto* s = reinterpret_cast<Search*>(p);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  if (pid == s->pid && ends_with(caption_of(w), "ｳｨﾝﾄﾞｳ")) s->found.text = w;
+  return TRUE;
+}
+
+BOOL CALLBACK find_command_line(HWND w, LPARAM p) {
+  if (caption_of(w).rfind("Headlands", 0) == 0) {
+    *reinterpret_cast<HWND*>(p) = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The stand-in whose main window shows `drawing`.
+StandinWindows find_standin(const std::string& drawing) {
+  Search s;
+  s.main_caption_end = "[" + drawing + "]";
+  EnumWindows(find_main, reinterpret_cast<LPARAM>(&s));
+  if (!s.found.main) return {};
+  EnumWindows(find_text, reinterpret_cast<LPARAM>(&s));
+  if (s.found.text) EnumChildWindows(s.found.text, find_command_line, reinterpret_cast<LPARAM>(&s.found.command_line));
+  return s.found;
+}
+
+// Typed into the command line as WM_COPYDATA kind 1 does it (CP932, zero at the end).
+bool type_text(HWND main, const std::string& text) {
+  std::vector<char> bytes(text.begin(), text.end());
+  bytes.push_back('\0');
+  COPYDATASTRUCT data{1, static_cast<DWORD>(bytes.size()), bytes.data()};
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 30000, &result) &&
+         result;
+}
+
+// The control's wait runs a polling thread at the highest priority in its host: its sign
+// that the picture of the command line has been taken. Windows reports the thread's base
+// priority (normal class: 8 + 2), Wine the relative value (2).
+bool has_polling_thread(DWORD pid) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return false;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  bool found = false;
+  for (BOOL more = Thread32First(snapshot, &entry); more && !found; more = Thread32Next(snapshot, &entry))
+    found = entry.th32OwnerProcessID == pid &&
+            (entry.tpBasePri == THREAD_PRIORITY_HIGHEST || entry.tpBasePri == THREAD_PRIORITY_HIGHEST + 8);
+  CloseHandle(snapshot);
+  return found;
+}
+
+class Process {
+ public:
+  explicit Process(std::string command_line) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    if (!CreateProcessA(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info_))
+      info_ = {};
+  }
+  ~Process() {
+    if (!info_.hProcess) return;
+    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 1);
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+  }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  bool started() const { return info_.hProcess != nullptr; }
+  DWORD id() const { return info_.dwProcessId; }
+  bool ended_within(DWORD ms) const { return WaitForSingleObject(info_.hProcess, ms) == WAIT_OBJECT_0; }
+
+ private:
+  PROCESS_INFORMATION info_{};
+};
+
+int fail(const std::string& what) {
+  std::printf("DRIVER FAIL %s\n", what.c_str());
+  std::fflush(stdout);
+  return 1;
+}
+
+// Closes the stand-in however the run ends.
+struct CloseStandin {
+  HWND* main;
+  ~CloseStandin() {
+    if (*main) standin::win::request_close(*main);
+  }
+};
+
+int run_example(const std::string& standin, const std::string& script, const std::string& point,
+                const std::string& dxf) {
+  const std::string drawing = "pick_and_draw.dwg";
+  Process cad("\"" + standin + "\" --drawing " + drawing);
+  if (!cad.started()) return fail("the stand-in did not start: " + standin);
+  StandinWindows w;
+  CloseStandin closer{&w.main};
+  if (!wait_until([&] { return (w = find_standin(drawing)).command_line != nullptr; }, 30))
+    return fail("the stand-in's windows did not come up");
+
+  Process host("cscript.exe //nologo \"" + script + "\"");
+  if (!host.started()) return fail("cscript did not start");
+  if (!wait_until([&] { return ends_with(trimmed(text_of(w.command_line)), "点を指定:"); }, 60))
+    return fail("the stand-in never asked for a point; command line: " + text_of(w.command_line));
+  if (!wait_until([&] { return has_polling_thread(host.id()); }, 30))
+    return fail("the script's control started no wait for the pick");
+  Sleep(300);  // a user reading the prompt
+  if (!type_text(w.main, point + " ")) return fail("the point could not be typed");
+  if (!host.ended_within(120000)) return fail("the example script did not end within 120 s");
+
+  DeleteFileA(dxf.c_str());
+  if (!type_text(w.main, "FILEDIA\r0\rDXFOUT\r\"" + dxf + "\"\r")) return fail("DXFOUT could not be typed");
+  if (!wait_until([&] { return GetFileAttributesA(dxf.c_str()) != INVALID_FILE_ATTRIBUTES; }, 30))
+    return fail("the stand-in wrote no DXF at " + dxf);
+  std::printf("DRIVER DONE\n");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "run-example" && argc == 6) return run_example(argv[2], argv[3], argv[4], argv[5]);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: script_user main|text|wait-ready|wait-gone|idle|close-text <drawing>\n"
+                         "       script_user run-example <standin.exe> <script> <x,y> <dxf>\n");
+    return 2;
+  }
+  const std::string drawing = argv[2];
+  // Handles are 32-bit values under every Windows we run on; the exit code carries them.
+  if (command == "main") return static_cast<int>(reinterpret_cast<intptr_t>(find_standin(drawing).main));
+  if (command == "text") return static_cast<int>(reinterpret_cast<intptr_t>(find_standin(drawing).text));
+  if (command == "wait-ready") return wait_until([&] { return find_standin(drawing).text != nullptr; }, 30) ? 0 : 1;
+  if (command == "wait-gone") return wait_until([&] { return find_standin(drawing).main == nullptr; }, 30) ? 0 : 1;
+  if (command == "idle") {
+    const HWND command_line = find_standin(drawing).command_line;
+    return command_line && trimmed(text_of(command_line)) == "ｺﾏﾝﾄﾞ:" ? 0 : 1;
+  }
+  if (command == "close-text") {
+    const HWND main = find_standin(drawing).main;
+    return main && SendMessageA(main, standin::win::kCloseTextWindow, 0, 0) == 1 ? 0 : 1;
+  }
+  return 2;
+}
