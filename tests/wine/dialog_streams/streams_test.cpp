@@ -5,6 +5,7 @@
 // its exported drawing must hold exactly the element's geometry in world coordinates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <functional>
@@ -143,6 +144,12 @@ const std::vector<Case>& cases() {
       // window before anything is drawn.
       {"SlidingWallNotNumber2000", "frmW1_10", Release::lt2000, "Command3",
        {{"Text1", "1800"}, {"Text2", "abc"}, {"Text3", "30"}}, {}, {2000, 1000}, 30, {}, true},
+      // A flight longer than the step loop can count is refused before anything is sent: no
+      // partial flight.
+      {"StairTooManySteps98", "frmStar", Release::lt98, "Command10", {{"Text3", "40000"}}, {}, {1000, 2000}, 0,
+       {}, true},
+      {"StairTooManySteps2000", "frmStar", Release::lt2000, "Command3", {{"Text3", "32768"}}, {}, {1000, 2000}, 0,
+       {}, true},
   };
   return all;
 }
@@ -230,7 +237,11 @@ void draw_and_check(const Case& c, StandinCad& cad, const std::string& drawing_n
 
   const std::string point = point_text(c.point);
   zumora::Outcome outcome;
-  if (c.release == Release::lt98) {
+  const bool picks = std::any_of(draw.steps.begin(), draw.steps.end(),
+                                 [](const zumora::Step& st) { return st.kind == zumora::StepKind::pick; });
+  if (c.release == Release::lt98 && !picks) {
+    outcome = zumora::execute(draw, host.control(), host.pause());
+  } else if (c.release == Release::lt98) {
     BasePointTypist typist(cad, point);
     outcome = zumora::execute(draw, host.control(), host.pause());
     const std::string typing = typist.finish();
