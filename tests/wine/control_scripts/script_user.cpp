@@ -8,6 +8,10 @@
 //   script_user wait-gone <drawing>    0 once its main window has gone (at most 30 s)
 //   script_user idle <drawing>         0 when its command line is the command prompt
 //   script_user close-text <drawing>   0 when the text window was closed
+//   script_user user <drawing> <input> started by a script (not waited for) just before it
+//       waits in the control: once the wait has begun, types <input> and Enter into the
+//       stand-in ("{ESC}" posts the escape character, as the CAD's own cancel does); should no wait
+//       begin within 30 s, Enter instead, which ends the wait without <input>
 //   script_user run-example <standin.exe> <script> <x,y> <dxf>
 //       starts the stand-in and the script (Wine's cscript), types the point once the
 //       control waits for it, then exports the drawing as DXF; 0 when every step went well
@@ -135,6 +139,29 @@ bool has_polling_thread(DWORD pid) {
   return found;
 }
 
+// The process that started this one (the script host, for `user`).
+DWORD parent_process() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return 0;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  DWORD parent = 0;
+  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
+    if (entry.th32ProcessID == GetCurrentProcessId()) parent = entry.th32ParentProcessID;
+  CloseHandle(snapshot);
+  return parent;
+}
+
+int act_in_wait(const std::string& drawing, const std::string& input) {
+  const HWND main = find_standin(drawing).main;
+  if (!main) return 1;
+  const DWORD host = parent_process();
+  if (!host || !wait_until([&] { return has_polling_thread(host); }, 30)) return type_text(main, "\r") ? 3 : 1;
+  Sleep(300);  // a user reading the prompt
+  if (input == "{ESC}") return PostMessageA(main, WM_CHAR, 27, 0x00010001) ? 0 : 1;
+  return type_text(main, input + "\r") ? 0 : 1;
+}
+
 class Process {
  public:
   explicit Process(std::string command_line) {
@@ -211,8 +238,10 @@ int run_example(const std::string& standin, const std::string& script, const std
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "run-example" && argc == 6) return run_example(argv[2], argv[3], argv[4], argv[5]);
+  if (command == "user" && argc == 4) return act_in_wait(argv[2], argv[3]);
   if (argc != 3) {
     std::fprintf(stderr, "usage: script_user main|text|wait-ready|wait-gone|idle|close-text <drawing>\n"
+                         "       script_user user <drawing> <input>\n"
                          "       script_user run-example <standin.exe> <script> <x,y> <dxf>\n");
     return 2;
   }

@@ -72,6 +72,16 @@ step("two releases", function () {
         ctl.Ac_SendCommand("LINE\r0,0\r") == "次の点を指定 または [元に戻す(U)]:");
   check("cancel stops the wait", ctl.Ac_SendCommand("{Esc}") == "ｺﾏﾝﾄﾞ:");
   check("a command that ends at once gives \"\"", ctl.Ac_SendCommand("LINE\r0,0\r100,50\r\r") === "");
+  // Waiting in the control while the user works in the CAD (acting once the wait has
+  // begun): a point ends a wait for one input at the next prompt; a cancel there ends a
+  // wait for the command prompt with 1, which reads false.
+  ctl.AcCommand("LINE{ENTER}0,0{ENTER}");
+  shell.Run("\"" + helper + "\" user js98.dwg 37,21", 0, false);
+  check("Ac_Wait 1 ends at the next prompt", ctl.Ac_Wait(1));
+  check("the user's point arrived", ctl.GetHist().indexOf("37,21") >= 0);
+  shell.Run("\"" + helper + "\" user js98.dwg {ESC}", 0, false);
+  check("Ac_Wait 0 stopped by the cancel", !ctl.Ac_Wait(0));
+  check("cancelled by the user", /\*ｷｬﾝｾﾙ\*$/.test(trimEnd(ctl.GetHist())));
   ctl.AcCommand("LINE\r100,50\r100,0\r\r");
   ctl.AcCommand("FILEDIA\r0\rDXFOUT\r\"" + dxf + "\"\r");
   check("DXFOUT", new ActiveXObject("Scripting.FileSystemObject").FileExists(dxf));

@@ -109,6 +109,17 @@ Check "cancel in the history", Right(TrimEnd(ctl.GetHist), 7) = "*ｷｬﾝｾ�
 Check "a command that ends at once gives """"", _
   ctl.Ac_SendCommand("LINE{ENTER}0,0{ENTER}100,50{ENTER}{ENTER}") = ""
 Check "back at the command prompt", TrimEnd(ctl.GetCommandLine) = "ｺﾏﾝﾄﾞ:"
+' The script waits in the control while the user works in the CAD: a point given ends a
+' wait for one input (a prompt again: 8), the command cancelled there ends a wait for the
+' command prompt with 1 (false). The user acts only once the wait has begun.
+ctl.AcCommand "LINE{ENTER}0,0{ENTER}"
+shell.Run """" & helper & """ user two98.dwg 37,21", 0, False
+Check "Ac_Wait 1 ends at the next prompt", ctl.Ac_Wait(1)
+Check "the user's point arrived", InStr(ctl.GetHist, "37,21") > 0
+shell.Run """" & helper & """ user two98.dwg {ESC}", 0, False
+Check "Ac_Wait 0 stopped by the cancel", Not ctl.Ac_Wait(0)
+Check "cancelled by the user", Right(TrimEnd(ctl.GetHist), 7) = "*ｷｬﾝｾﾙ*"
+Check "idle after the cancel", TrimEnd(ctl.GetCommandLine) = "ｺﾏﾝﾄﾞ:"
 ' AcCommand draws: a second line, then the drawing goes to a DXF the runner reads.
 ctl.AcCommand "LINE{ENTER}100,50{ENTER}100,0{ENTER}{ENTER}"
 ctl.AcCommand "FILEDIA{ENTER}0{ENTER}DXFOUT{ENTER}""" & dxf & """{ENTER}"
