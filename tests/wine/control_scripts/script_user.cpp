@@ -10,16 +10,16 @@
 //   script_user close-text <drawing>   0 when the text window was closed
 //   script_user user <drawing> <input> started by a script (not waited for) just before it
 //       waits in the control: once the wait has begun, types <input> and Enter into the
-//       stand-in ("{ESC}" posts the escape character, as the CAD's own cancel does); should no wait
-//       begin within 30 s, Enter instead, which ends the wait without <input>
+//       stand-in ("{ESC}" posts the escape character, as the CAD's own cancel does); should
+//       no wait begin within 30 s, Enter alone, which ends the wait without <input>
 //   script_user run-example <standin.exe> <script> <x,y> <dxf>
 //       starts the stand-in and the script (Wine's cscript), types the point once the
 //       control waits for it, then exports the drawing as DXF; 0 when every step went well
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
