@@ -37,7 +37,7 @@ def main():
     failures = [f"audit error: {e.message}" for e in auditor.errors]
 
     lines = [e for e in doc.modelspace() if e.dxftype() == "LINE"]
-    expected = [tuple(float(v) for v in spec.split(",")) for spec in args.line]
+    expected = [tuple(float(v) for v in item.split(",")) for item in args.line]
     if expected and len(lines) != len(expected):
         failures.append(f"{len(lines)} LINE entities, expected {len(expected)}")
     for x1, y1, x2, y2 in expected:
@@ -49,8 +49,8 @@ def main():
         elif args.layer and match[0].dxf.layer != args.layer:
             failures.append(f"LINE {x1},{y1} -> {x2},{y2} on layer {match[0].dxf.layer}, expected {args.layer}")
 
-    for spec in args.count:
-        kind, _, number = spec.partition("=")
+    for item in args.count:
+        kind, _, number = item.partition("=")
         found = sum(1 for e in doc.modelspace() if e.dxftype() == kind.upper())
         if found != int(number):
             failures.append(f"{found} {kind.upper()} entities, expected {number}")
