@@ -13,59 +13,13 @@
 #include "shell/dialog.h"
 #include "shell/executor.h"
 #include "standin/cad.h"
+#include "cad_link.h"
 
 namespace zumora {
 namespace {
 
-constexpr const char* script_path = "C:\\TEMP\\OrvessaCtl.scr";
-
-// The control's deliveries, modelled on the stand-in: direct text is typed, a script is
-// written and run with the SCRIPT command, a menu path makes the layer named by its last
-// item current, AcCmd_Id runs Id and lets the "user" pick the base point.
-class CadLink : public ControlCalls {
- public:
-  CadLink(standin::Release release, standin::Point base)
-      : cad_(release, standin::FileAccess{.read = [this](const std::string& path) -> std::optional<std::string> {
-                                            if (path != script_path) return std::nullopt;
-                                            return script_;
-                                          },
-                                          .write = {}}),
-        base_(base) {}
-
-  standin::Cad& cad() { return cad_; }
-  void pick_base() {
-    ASSERT_TRUE(cad_.wants_point()) << cad_.command_line();
-    cad_.pick(base_);
-  }
-
-  bool AcSerch() override { return true; }
-  bool AcActive() override { return true; }
-  bool AcCommand(const std::string& v) override { return cad_.type(v), true; }
-  bool Ac_SendCommand(const std::string& v) override { return cad_.type(v), true; }
-  bool AcCmd_Id(const std::string&) override {
-    cad_.type("'_id ");
-    pick_base();
-    return true;
-  }
-  bool Ac_Menu(const std::string& path) override {
-    cad_.menu_layer(path.substr(path.rfind('|') + 1));
-    return true;
-  }
-  bool Ac_MakeScript(const std::string&, const std::string& v) override {
-    script_ = "_filedia 1\r\n" + v + "\r\n";
-    return true;
-  }
-  bool Ac_RunScript(const std::string&) override {
-    cad_.type("\x1b\x1b" "filedia 0\r");
-    cad_.type(std::string("_script\r\"") + script_path + "\"\r");
-    return true;
-  }
-
- private:
-  standin::Cad cad_;
-  standin::Point base_;
-  std::string script_;
-};
+// The control's calls played into the stand-in's interpreter, shared with the symbol tests.
+using test::CadLink;
 
 struct Segment {
   double x1, y1, x2, y2;  // element frame
