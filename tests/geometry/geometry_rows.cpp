@@ -1,0 +1,78 @@
+#include "geometry_rows.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zumora::geometry {
+
+Want line(std::string layer, double x1, double y1, double x2, double y2) {
+  Want w;
+  w.kind = Want::Kind::line;
+  w.layer = std::move(layer);
+  w.a = {x1, y1};
+  w.b = {x2, y2};
+  return w;
+}
+
+Want arc(std::string layer, double cx, double cy, double radius, double start_deg, double end_deg) {
+  Want w;
+  w.kind = Want::Kind::arc;
+  w.layer = std::move(layer);
+  w.centre = {cx, cy};
+  w.radius = radius;
+  w.start_deg = start_deg;
+  w.end_deg = end_deg;
+  return w;
+}
+
+Want circle(std::string layer, double cx, double cy, double radius) {
+  Want w;
+  w.kind = Want::Kind::circle;
+  w.layer = std::move(layer);
+  w.centre = {cx, cy};
+  w.radius = radius;
+  return w;
+}
+
+Want text(std::string layer, double x, double y, double height, std::string justify, std::string content,
+          double rotation_deg) {
+  Want w;
+  w.kind = Want::Kind::text;
+  w.layer = std::move(layer);
+  w.at = {x, y};
+  w.height = height;
+  w.justify = std::move(justify);
+  w.text = std::move(content);
+  w.rotation_deg = rotation_deg;
+  return w;
+}
+
+namespace {
+// Groups add themselves during static initialisation; rows are built on first use.
+std::vector<RowList (*)()>& makers() {
+  static std::vector<RowList (*)()> all;
+  return all;
+}
+}  // namespace
+
+bool detail::add_rows(RowList (*make)()) {
+  makers().push_back(make);
+  return true;
+}
+
+const RowList& all_rows() {
+  static const RowList rows = [] {
+    RowList out;
+    for (auto make : makers())
+      for (Row& r : make()) out.push_back(std::move(r));
+    return out;
+  }();
+  return rows;
+}
+
+Pt turned(Pt p, double degrees) {
+  const double a = degrees * std::numbers::pi / 180;
+  return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
+}
+
+}  // namespace zumora::geometry

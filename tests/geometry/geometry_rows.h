@@ -1,0 +1,87 @@
+// The geometry every dialog must draw, as rows of one table: a dialog, the boxes typed and
+// the options clicked, and the entities expected in the element's own frame (origin at the
+// picked base point, x and y as the element's drawing rules give them). Runners move the
+// entities to a base point, turn them by the row's angle, and compare them with what the
+// dialog's own step lists draw in the stand-in CAD: natively through its interpreter in both
+// releases and both layer modes, and under Wine through the real control (rows marked live).
+//
+// A group of rows lives in rows/<group>.cpp and adds itself with GEOMETRY_ROWS; a new dialog
+// adds rows there, not a new test.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zumora::geometry {
+
+struct Pt {
+  double x = 0, y = 0;
+};
+
+// One expected entity. `layer` is the last item of its layer path ("建具/断面線"); with the
+// layer mode "0" every entity must land on the layer that was current instead.
+struct Want {
+  enum class Kind { line, arc, circle, text };
+  Kind kind = Kind::line;
+  std::string layer;
+  Pt a, b;                  // line: its ends (either direction matches)
+  Pt centre;                // arc, circle
+  double radius = 0;        // arc, circle
+  double start_deg = 0;     // arc: counter-clockwise from start_deg to end_deg, element frame
+  double end_deg = 0;
+  Pt at;                    // text: the point given for its justification
+  double height = 0;        // text
+  double rotation_deg = 0;  // text, element frame
+  std::string justify;      // text: "" (left), "M", "ML", ...
+  std::string text;         // text content (CP932)
+};
+
+Want line(std::string layer, double x1, double y1, double x2, double y2);
+// Counter-clockwise from start_deg to end_deg about (cx, cy).
+Want arc(std::string layer, double cx, double cy, double radius, double start_deg, double end_deg);
+Want circle(std::string layer, double cx, double cy, double radius);
+Want text(std::string layer, double x, double y, double height, std::string justify, std::string content,
+          double rotation_deg = 0);
+
+enum class Releases { both, lt98_only, lt2000_only };
+enum class LayerModes { both, current_only, designated_only };
+
+struct Row {
+  std::string dialog;  // "frmW3_10"
+  std::string name;    // what the row shows, unique within its dialog: "RightHinge" (letters and digits)
+  std::vector<std::pair<std::string, int>> clicks = {};         // option groups clicked, in order
+  std::vector<std::pair<std::string, std::string>> typed = {};  // boxes typed (CP932), after the clicks
+  double degrees = 0;  // the angle the element is turned by: the angle box's value, when typed
+  std::vector<Want> expected = {};  // element frame; empty when the routine stops
+  // The routine must stop right after AcActive: nothing is sent, nothing drawn.
+  bool stops = false;
+  Releases releases = Releases::both;
+  LayerModes layer_modes = LayerModes::both;
+  // Draw buttons; LT 2000 also presses the dialog's base-point button first.
+  std::string draw_2000 = "Command3";
+  std::string draw_98 = "Command8";
+  // Also run under Wine with the real control and stand-in processes.
+  bool live = false;
+};
+
+using RowList = std::vector<Row>;
+
+// Every row of every group, in the order the groups were added.
+const RowList& all_rows();
+
+namespace detail {
+bool add_rows(RowList (*make)());
+}
+
+// Element frame to world: turned by `degrees` about the base point.
+Pt turned(Pt p, double degrees);
+
+}  // namespace zumora::geometry
+
+// Defines a group of rows: GEOMETRY_ROWS(plan100) { return { ... }; }
+#define GEOMETRY_ROWS(group)                                                               \
+  static ::zumora::geometry::RowList group##_geometry_rows();                               \
+  [[maybe_unused]] static const bool group##_geometry_rows_added =                          \
+      ::zumora::geometry::detail::add_rows(&group##_geometry_rows);                         \
+  static ::zumora::geometry::RowList group##_geometry_rows()
