@@ -5,7 +5,7 @@
 #include "session.h"
 #include "text.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 namespace {
 
@@ -321,4 +321,4 @@ std::unique_ptr<Command> make_line() { return std::make_unique<LineCommand>(); }
 std::unique_ptr<Command> make_arc() { return std::make_unique<ArcCommand>(); }
 std::unique_ptr<Command> make_circle() { return std::make_unique<CircleCommand>(); }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

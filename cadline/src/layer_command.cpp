@@ -4,7 +4,7 @@
 #include "session.h"
 #include "text.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 namespace {
 
@@ -172,4 +172,4 @@ class LayerCommand : public Command {
 
 std::unique_ptr<Command> make_layer() { return std::make_unique<LayerCommand>(); }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

@@ -5,7 +5,7 @@
 
 #include "text.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
@@ -177,4 +177,4 @@ std::optional<Box> extents(const std::vector<Entity>& entities) {
   return box;
 }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

@@ -7,7 +7,7 @@
 #include "geometry.h"
 #include "text.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 namespace {
 
@@ -128,4 +128,4 @@ std::string svg_text(const std::vector<Entity>& entities, const std::vector<Laye
   return out;
 }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

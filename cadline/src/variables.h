@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace standin::detail {
+namespace cadline::detail {
 
 class Session;
 
@@ -17,4 +17,4 @@ std::optional<std::string> read_variable(const Session& s, std::string_view name
 std::optional<std::string> write_variable(Session& s, std::string_view name, std::string_view value);
 std::vector<std::string> variable_names();
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

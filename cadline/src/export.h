@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "standin/cad.h"
+#include "cadline/cad.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers);
 std::string svg_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers);
 std::uint32_t color_rgb(int color_index);
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

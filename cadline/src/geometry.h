@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "standin/cad.h"
+#include "cadline/cad.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -58,4 +58,4 @@ std::optional<Box> extents(const std::vector<Entity>& entities);
 // A rough width of a text (half-width characters 0.6 of the height, full-width 1.0).
 double text_width(const Entity& text);
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

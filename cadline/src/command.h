@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "standin/cad.h"
+#include "cadline/cad.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 class Session;
 
@@ -59,4 +59,4 @@ std::unique_ptr<Command> make_script();
 std::unique_ptr<Command> make_dxfout();
 std::unique_ptr<Command> make_layer();
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

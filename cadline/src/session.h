@@ -10,9 +10,9 @@
 
 #include "command.h"
 #include "geometry.h"
-#include "standin/cad.h"
+#include "cadline/cad.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 inline constexpr const char* kCommandPrompt = "ｺﾏﾝﾄﾞ:";
 inline constexpr const char* kPointRejected = "点を指定 または ｵﾌﾟｼｮﾝのｷｰﾜｰﾄﾞを入力してください.";
@@ -109,4 +109,4 @@ class Session {
   std::optional<std::string> script_after_;
 };
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

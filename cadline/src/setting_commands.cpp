@@ -5,7 +5,7 @@
 #include "text.h"
 #include "variables.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 namespace {
 
@@ -226,4 +226,4 @@ std::unique_ptr<Command> make_setvar(std::optional<std::string> variable) {
   return std::make_unique<SetvarCommand>(std::move(variable));
 }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

@@ -6,7 +6,7 @@
 #include "text.h"
 #include "variables.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 namespace {
 // A script that keeps starting scripts (itself, say) is stopped after this many.
@@ -306,4 +306,4 @@ Layer& Session::make_layer(std::string_view name) {
 
 std::optional<std::string> Session::variable(std::string_view name) const { return read_variable(*this, name); }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

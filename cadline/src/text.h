@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace standin::detail {
+namespace cadline::detail {
 
 bool is_lead_byte(unsigned char c);
 // Upper-cases ASCII letters only, never a trail byte of a double-byte character.
@@ -27,9 +27,9 @@ std::string shortest(double v);
 // Strips one "_" (international name) in front of a keyword or command name.
 std::string_view strip_underscore(std::string_view s);
 
-}  // namespace standin::detail
+}  // namespace cadline::detail
 
-namespace standin::detail {
+namespace cadline::detail {
 // A file name as typed: surrounding double quotes removed, doubled quotes inside made single.
 std::string unquote(std::string_view s);
-}  // namespace standin::detail
+}  // namespace cadline::detail

@@ -1,11 +1,11 @@
 #include <cstdint>
-#include "standin/cad.h"
+#include "cadline/cad.h"
 
 #include "export.h"
 #include "session.h"
 #include "text.h"
 
-namespace standin {
+namespace cadline {
 
 struct Cad::Impl {
   Impl(Release r, FileAccess f) : session(r, std::move(f)) {}
@@ -73,4 +73,4 @@ std::uint32_t layer_rgb(const Cad& cad, const std::string& layer) {
 std::string to_dxf(const Cad& cad) { return detail::dxf_text(cad.entities(), cad.layer_table()); }
 std::string to_svg(const Cad& cad) { return detail::svg_text(cad.entities(), cad.layer_table()); }
 
-}  // namespace standin
+}  // namespace cadline

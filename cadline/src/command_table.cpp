@@ -5,7 +5,7 @@
 #include "text.h"
 #include "variables.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::unique_ptr<Command> make_command(const Session&, std::string_view name) {
   return nullptr;
 }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

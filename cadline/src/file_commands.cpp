@@ -4,7 +4,7 @@
 #include "session.h"
 #include "text.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 namespace {
 
@@ -83,4 +83,4 @@ class DxfoutCommand : public FileCommand {
 std::unique_ptr<Command> make_script() { return std::make_unique<ScriptCommand>(); }
 std::unique_ptr<Command> make_dxfout() { return std::make_unique<DxfoutCommand>(); }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

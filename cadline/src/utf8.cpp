@@ -2,14 +2,14 @@
 // converter set by the host (Windows: MultiByteToWideChar), otherwise ASCII only.
 #include <memory>
 
-#include "standin/cad.h"
+#include "cadline/cad.h"
 #include "text.h"
 
 #if !defined(_WIN32)
 #include <iconv.h>
 #endif
 
-namespace standin {
+namespace cadline {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::string cp932_to_utf8(std::string_view cp932) {
 #endif
 }
 
-}  // namespace standin
+}  // namespace cadline

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace standin::detail {
+namespace cadline::detail {
 
 bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
@@ -81,9 +81,9 @@ std::string_view strip_underscore(std::string_view s) {
   return s;
 }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail
 
-namespace standin::detail {
+namespace cadline::detail {
 std::string unquote(std::string_view s) {
   s = trim(s);
   if (s.size() < 2 || s.front() != '"') return std::string(s);
@@ -96,4 +96,4 @@ std::string unquote(std::string_view s) {
   }
   return out;
 }
-}  // namespace standin::detail
+}  // namespace cadline::detail

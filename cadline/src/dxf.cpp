@@ -8,7 +8,7 @@
 #include "geometry.h"
 #include "text.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 namespace {
 
@@ -177,4 +177,4 @@ std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Laye
   return w.take();
 }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

@@ -5,7 +5,7 @@
 #include "session.h"
 #include "text.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 namespace {
 
@@ -153,4 +153,4 @@ class SelectCommand : public Command {
 
 std::unique_ptr<Command> make_select() { return std::make_unique<SelectCommand>(); }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

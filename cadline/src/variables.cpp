@@ -7,7 +7,7 @@
 #include "session.h"
 #include "text.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 namespace {
 
@@ -130,4 +130,4 @@ std::vector<std::string> variable_names() {
   return names;
 }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

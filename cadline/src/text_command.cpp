@@ -6,7 +6,7 @@
 #include "session.h"
 #include "text.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 namespace {
 
@@ -141,4 +141,4 @@ class TextCommand : public Command {
 
 std::unique_ptr<Command> make_text() { return std::make_unique<TextCommand>(); }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail

@@ -1,7 +1,9 @@
-// The stand-in CAD's command interpreter: a portable model of the command line of a
-// Japanese AutoCAD LT as the control and the dialogs use it. All text is CP932 bytes.
+// A CAD command-line interpreter: a portable model of the command line of a Japanese
+// AutoCAD LT as the control and the dialogs use it (prompts, rejections, LINE repeats, TEXT
+// in each release, SCRIPT, layer menus), with DXF and SVG output. All text is CP932 bytes.
+// zumora-cli exports the dialogs' elements through it; the stand-in CAD program wraps it.
 //
-// The Win32 program feeds typed bytes in (type), shows command_line() and history() in its
+// The stand-in's Win32 program feeds typed bytes in (type), shows command_line() and history() in its
 // text window, draws entities() and sends mouse picks (pick) while wants_point() is true.
 // Nothing here throws on bad input: a bad input becomes a message in the history.
 #pragma once
@@ -15,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace standin {
+namespace cadline {
 
 enum class Release { R13, R14, LT95, LT97, LT98, LT2000 };
 
@@ -116,4 +118,4 @@ std::string cp932_to_utf8(std::string_view cp932);
 std::string to_dxf(const Cad& cad);   // R12 ASCII DXF, $DWGCODEPAGE ANSI_932, CP932 text
 std::string to_svg(const Cad& cad);   // a standalone UTF-8 picture, y up, colours by layer
 
-}  // namespace standin
+}  // namespace cadline
