@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "export/command_line.h"
 #include "export/drawing_export.h"
 #include "export/element_arguments.h"
 #include "export/export_job.h"
@@ -59,40 +60,50 @@ int fail(int code, const std::string& cp932) {
   return code;
 }
 
+// The arguments as CLI11 takes them: their CP932 texts, with a stand-in word for one that
+// CP932 cannot hold (it may still name a file).
+struct Words {
+  std::vector<std::string> texts;
+  const std::vector<ex::Argument>* args = nullptr;
+
+  static constexpr std::string_view unconvertible = "\x7f<argument ";
+  explicit Words(const std::vector<ex::Argument>& a) : args(&a) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      texts.push_back(a[i].text.value_or(std::string(unconvertible) + std::to_string(i) + ">"));
+  }
+  // The argument a parsed word came from, as a file name.
+  fs::path path_of(const std::string& word) const {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      if (texts[i] == word) return (*args)[i].path;
+    return fs::path(word);
+  }
+  static std::optional<std::string> refuse_unconvertible(const std::vector<std::string>& words) {
+    for (const auto& w : words)
+      if (w.starts_with(unconvertible))
+        return "argument " + std::to_string(std::stoul(w.substr(unconvertible.size())) + 1) + " has characters that CP932 lacks";
+    return std::nullopt;
+  }
+};
+
 struct Common {
   ex::Flow flow = ex::Flow::lt98;
   std::optional<fs::path> output;
-  std::vector<std::string> words;  // everything else, CP932
-  std::vector<fs::path> paths;     // the same words as file names
+  std::vector<std::string> words;  // everything else, CP932, in order
 };
 
-// Takes -o/--output and --flow out of the arguments; the rest stays in order.
-std::optional<std::string> split_common(const std::vector<ex::Argument>& args, std::size_t from, Common& c) {
-  for (std::size_t i = from; i < args.size(); ++i) {
-    const auto& a = args[i];
-    const std::string text = a.text.value_or("");
-    if (text == "-o" || text == "--output") {
-      if (i + 1 >= args.size()) return text + " needs a file name";
-      c.output = args[++i].path;
-    } else if (text.starts_with("--output=")) {
-      c.output = fs::path(a.path.native().substr(9));
-    } else if (text == "--flow" || text.starts_with("--flow=")) {
-      std::string value;
-      if (text == "--flow") {
-        if (i + 1 >= args.size()) return std::string("--flow needs lt98 or lt2000");
-        value = args[++i].text.value_or("");
-      } else {
-        value = text.substr(7);
-      }
-      const auto flow = ex::parse_flow(value);
-      if (!flow) return "--flow wants lt98 or lt2000, not \"" + value + "\"";
-      c.flow = *flow;
-    } else {
-      if (!a.text) return "argument " + std::to_string(i + 1) + " has characters that CP932 lacks";
-      c.words.push_back(*a.text);
-      c.paths.push_back(a.path);
-    }
+// Takes -o/--output and --flow out of the arguments after the command; the rest stays in order.
+std::optional<std::string> split_common(const Words& all, Common& c) {
+  const std::vector<std::string> after_command(all.texts.begin() + 1, all.texts.end());
+  const ex::CommandLine line = ex::parse_command_line(
+      after_command, {{"-o,--output", "-o needs a file name"}, {"--flow", "--flow needs lt98 or lt2000"}});
+  if (!line.error.empty()) return line.error;
+  if (const auto o = line.value("-o")) c.output = all.path_of(*o);
+  if (const auto f = line.value("--flow")) {
+    const auto flow = ex::parse_flow(*f);
+    if (!flow) return "--flow wants lt98 or lt2000, not \"" + *f + "\"";
+    c.flow = *flow;
   }
+  c.words = line.rest;
   if (!c.output) return std::string("no output file (-o FILE)");
   return std::nullopt;
 }
@@ -103,25 +114,29 @@ int finish(const ex::JobResult& r) {
   return exit_ok;
 }
 
-int draw(const std::vector<ex::Argument>& args) {
+int draw(const Words& args) {
   Common c;
-  if (auto e = split_common(args, 1, c)) return fail(exit_usage, *e);
+  if (auto e = split_common(args, c)) return fail(exit_usage, *e);
+  if (auto e = Words::refuse_unconvertible(c.words)) return fail(exit_usage, *e);
   const ex::ParsedElement p = ex::parse_element(c.words);
   if (!p.error.empty()) return fail(exit_usage, p.error);
   if (!ex::format_for(*c.output)) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg or .json");
   return finish(ex::export_to_file({p.request}, c.flow, *c.output));
 }
 
-int batch(const std::vector<ex::Argument>& args) {
+int batch(const Words& args) {
   Common c;
-  if (auto e = split_common(args, 1, c)) return fail(exit_usage, *e);
+  if (auto e = split_common(args, c)) return fail(exit_usage, *e);
   if (c.words.size() != 1) return fail(exit_usage, "batch takes one batch file");
   std::optional<std::string> content;
   if (c.words.front() == "-") {
     content = std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   } else {
-    content = ex::read_whole_file(c.paths.front());
-    if (!content) return fail(exit_failed, "cannot read the batch file \"" + c.words.front() + "\"");
+    content = ex::read_whole_file(args.path_of(c.words.front()));
+    if (!content) {
+      const std::string name = Words::refuse_unconvertible(c.words) ? "argument" : c.words.front();
+      return fail(exit_failed, "cannot read the batch file \"" + name + "\"");
+    }
   }
   const ex::ParsedBatch b = ex::parse_batch(*content, ex::utf8_to_cp932);
   if (!b.error.empty()) return fail(exit_usage, "batch file: " + b.error);
@@ -158,7 +173,7 @@ int main(int argc, char** argv) {
       return exit_ok;
     }
   if (command == "list") return list(args);
-  if (command == "draw") return draw(args);
-  if (command == "batch") return batch(args);
+  if (command == "draw") return draw(Words(args));
+  if (command == "batch") return batch(Words(args));
   return fail(exit_usage, "unknown command \"" + command + "\" (list, draw, batch)");
 }

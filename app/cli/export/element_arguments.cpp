@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "command_line.h"
 #include "json_reader.h"
 #include "number_format.h"
 
@@ -11,31 +12,16 @@ namespace {
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-// "--name=value" or "--name" followed by the value.
-std::optional<std::string> option_value(const std::vector<std::string>& words, std::size_t& i,
-                                        std::string_view name, std::string& error) {
-  const std::string& w = words[i];
-  if (w == name) {
-    if (i + 1 >= words.size()) {
-      error = std::string(name) + " needs a value";
-      return std::nullopt;
-    }
-    return words[++i];
-  }
-  if (w.size() > name.size() && w.starts_with(name) && w[name.size()] == '=') return w.substr(name.size() + 1);
-  return std::nullopt;
-}
-
-bool is_option(std::string_view w, std::string_view name) {
-  return w == name || (w.starts_with(name) && w.size() > name.size() && w[name.size()] == '=');
-}
-
 // Splits "KEY=VALUE" at its first "=" (never inside a double-byte character: "=" is below
 // every trail byte).
 std::optional<std::pair<std::string, std::string>> key_value(std::string_view w) {
   const auto eq = w.find('=');
   if (eq == std::string_view::npos || eq == 0) return std::nullopt;
   return std::pair{std::string(w.substr(0, eq)), std::string(w.substr(eq + 1))};
+}
+
+bool is_option(std::string_view w, std::string_view name) {
+  return w == name || (w.starts_with(name) && w.size() > name.size() && w[name.size()] == '=');
 }
 
 }  // namespace
@@ -67,43 +53,40 @@ std::optional<Flow> parse_flow(std::string_view text) {
 
 ParsedElement parse_element(const std::vector<std::string>& words) {
   ParsedElement out;
-  std::string& error = out.error;
   ElementRequest& r = out.request;
-  for (std::size_t i = 0; i < words.size() && error.empty(); ++i) {
-    const std::string& w = words[i];
-    if (is_option(w, "--option")) {
-      const auto v = option_value(words, i, "--option", error);
-      if (!v) break;
-      const auto kv = key_value(*v);
-      if (!kv) error = "--option wants GROUP=INDEX, not " + quoted(*v);
-      else r.options.push_back({kv->first, kv->second});
-    } else if (is_option(w, "--at")) {
-      const auto v = option_value(words, i, "--at", error);
-      if (!v) break;
-      const auto p = parse_point(*v);
-      if (!p) error = "--at wants X,Y (two numbers), not " + quoted(*v);
-      else r.at = *p;
-    } else if (is_option(w, "--angle")) {
-      const auto v = option_value(words, i, "--angle", error);
-      if (!v) break;
-      r.angle = parse_number(*v);
-      if (!r.angle) error = "--angle wants a number of degrees, not " + quoted(*v);
-    } else if (is_option(w, "--button")) {
-      const auto v = option_value(words, i, "--button", error);
-      if (!v) break;
-      r.button = *v;
-    } else if (w.size() > 1 && w.starts_with("-")) {
-      error = "unknown option " + quoted(w);
+  const CommandLine line = parse_command_line(words, {{"--option", "--option needs a value", true},
+                                                      {"--at", "--at needs a value"},
+                                                      {"--angle", "--angle needs a value"},
+                                                      {"--button", "--button needs a value"}});
+  if (!line.error.empty()) return {{}, line.error};
+  for (const auto& v : line.values("--option")) {
+    const auto kv = key_value(v);
+    if (!kv) return {{}, "--option wants GROUP=INDEX, not " + quoted(v)};
+    r.options.push_back({kv->first, kv->second});
+  }
+  if (const auto v = line.value("--at")) {
+    const auto p = parse_point(*v);
+    if (!p) return {{}, "--at wants X,Y (two numbers), not " + quoted(*v)};
+    r.at = *p;
+  }
+  if (const auto v = line.value("--angle")) {
+    r.angle = parse_number(*v);
+    if (!r.angle) return {{}, "--angle wants a number of degrees, not " + quoted(*v)};
+  }
+  r.button = line.value("--button");
+  for (const std::string& w : line.rest) {
+    if (w.size() > 1 && w.starts_with("-")) {
+      return {{}, "unknown option " + quoted(w)};
     } else if (r.dialog.empty()) {
-      if (w.find('=') != std::string::npos) error = "the dialog name comes first, before " + quoted(w);
-      else r.dialog = w;
+      if (w.find('=') != std::string::npos) return {{}, "the dialog name comes first, before " + quoted(w)};
+      r.dialog = w;
     } else if (const auto kv = key_value(w)) {
       r.boxes.push_back({kv->first, kv->second});
     } else {
-      error = "expected BOX=VALUE, not " + quoted(w);
+      return {{}, "expected BOX=VALUE, not " + quoted(w)};
     }
   }
-  if (error.empty() && r.dialog.empty()) error = "no dialog named";
+  if (r.dialog.empty()) return {{}, "no dialog named"};
   return out;
 }
 

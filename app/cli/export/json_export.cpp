@@ -1,15 +1,27 @@
 #include "json_export.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "layer_names.h"
-#include "number_format.h"
 
 namespace zumora::exporter {
 namespace {
 
-std::string text(std::string_view cp932) { return json_string(standin::cp932_to_utf8(cp932)); }
-std::string point(standin::Point p) { return "[" + exact_number(p.x) + ", " + exact_number(p.y) + "]"; }
+using Json = nlohmann::ordered_json;
+
+Json text(std::string_view cp932) { return standin::cp932_to_utf8(cp932); }
+
+// Whole numbers as integers (1800, not 1800.0); rounding noise around zero as 0.
+Json number(double v) {
+  if (!std::isfinite(v) || std::fabs(v) < 1e-9) return 0;
+  if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0) return static_cast<std::int64_t>(v);
+  return v;
+}
+
+Json point(standin::Point p) { return Json::array({number(p.x), number(p.y)}); }
 
 const char* kind_name(standin::Entity::Kind k) {
   switch (k) {
@@ -21,67 +33,54 @@ const char* kind_name(standin::Entity::Kind k) {
   return "?";
 }
 
-std::string entity(const standin::Entity& e) {
+Json entity(const standin::Entity& e) {
   using Kind = standin::Entity::Kind;
-  std::string out = "{\"kind\": \"" + std::string(kind_name(e.kind)) + "\", \"layer\": " + text(cad_layer_name(e.layer));
+  Json out = {{"kind", kind_name(e.kind)}, {"layer", text(cad_layer_name(e.layer))}};
   switch (e.kind) {
     case Kind::Line:
-      out += ", \"start\": " + point(e.a) + ", \"end\": " + point(e.b);
+      out["start"] = point(e.a);
+      out["end"] = point(e.b);
       break;
     case Kind::Arc:
-      out += ", \"center\": " + point(e.center) + ", \"radius\": " + exact_number(e.radius) +
-             ", \"start_angle\": " + exact_number(e.start_deg) + ", \"end_angle\": " + exact_number(e.end_deg);
+      out["center"] = point(e.center);
+      out["radius"] = number(e.radius);
+      out["start_angle"] = number(e.start_deg);
+      out["end_angle"] = number(e.end_deg);
       break;
     case Kind::Circle:
-      out += ", \"center\": " + point(e.center) + ", \"radius\": " + exact_number(e.radius);
+      out["center"] = point(e.center);
+      out["radius"] = number(e.radius);
       break;
     case Kind::Text:
-      out += ", \"insert\": " + point(e.insert) + ", \"height\": " + exact_number(e.height) +
-             ", \"rotation\": " + exact_number(e.rotation_deg) + ", \"justify\": " + text(e.justify.empty() ? "L" : e.justify) +
-             ", \"text\": " + text(e.text);
+      out["insert"] = point(e.insert);
+      out["height"] = number(e.height);
+      out["rotation"] = number(e.rotation_deg);
+      out["justify"] = text(e.justify.empty() ? "L" : e.justify);
+      out["text"] = text(e.text);
       break;
   }
-  return out + "}";
+  return out;
+}
+
+// One layer or entity a line: readable, and a change to a drawing shows as a change of lines.
+std::string listed(const std::vector<Json>& items) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ",\n    " : "\n    ") + items[i].dump(-1, ' ', false, Json::error_handler_t::replace);
+  return out + "\n  ]";
 }
 
 }  // namespace
 
-std::string json_string(std::string_view utf8) {
-  std::string out = "\"";
-  for (char c : utf8) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      (out += '\\') += c;
-    } else if (u < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", u);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
 std::string to_json(const standin::Cad& cad) {
-  std::string out = "{\n  \"units\": \"mm\",\n  \"angles\": \"degrees, counter-clockwise, world\",\n  \"layers\": [";
-  bool first = true;
+  std::vector<Json> layers, entities;
   for (const auto& l : cad.layer_table()) {
-    out += first ? "\n    " : ",\n    ";
-    first = false;
     char rgb[8];
     std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(standin::layer_rgb(cad, l.name)));
-    out += "{\"name\": " + text(cad_layer_name(l.name)) + ", \"color\": " + std::to_string(l.color) + ", \"rgb\": \"" + rgb +
-           "\", \"linetype\": " + text(l.linetype) + "}";
+    layers.push_back({{"name", text(cad_layer_name(l.name))}, {"color", l.color}, {"rgb", rgb}, {"linetype", text(l.linetype)}});
   }
-  out += "\n  ],\n  \"entities\": [";
-  first = true;
-  for (const auto& e : cad.entities()) {
-    out += first ? "\n    " : ",\n    ";
-    first = false;
-    out += entity(e);
-  }
-  return out + "\n  ]\n}\n";
+  for (const auto& e : cad.entities()) entities.push_back(entity(e));
+  return "{\n  \"units\": \"mm\",\n  \"angles\": \"degrees, counter-clockwise, world\",\n  \"layers\": " + listed(layers) +
+         ",\n  \"entities\": " + listed(entities) + "\n}\n";
 }
 
 }  // namespace zumora::exporter

@@ -8,7 +8,4 @@ namespace zumora::exporter {
 
 std::string to_json(const standin::Cad& cad);
 
-// A JSON string literal of UTF-8 text (quotes, backslashes and control characters escaped).
-std::string json_string(std::string_view utf8);
-
 }  // namespace zumora::exporter

@@ -1,194 +1,126 @@
 #include "json_reader.h"
 
-#include <charconv>
 #include <cmath>
-#include <optional>
+
+#include <nlohmann/json.hpp>
 
 namespace zumora::exporter::json {
 namespace {
 
-constexpr int max_depth = 64;
+constexpr std::size_t max_depth = 64;
 
-class Reader {
+// nlohmann's parser fed into our small value tree, which keeps each number as written (a box
+// value given as 2.50 stays "2.50") and the members of an object in file order.
+class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
  public:
-  explicit Reader(std::string_view s) : s_(s) {}
+  explicit TreeBuilder(std::string_view text) : text_(text) {}
 
-  Parsed run() {
-    Value v = value(0);
-    blanks();
-    if (error_.empty() && pos_ != s_.size()) fail("text after the end of the JSON value");
-    return {std::move(v), error_};
+  bool null() override { return put({nullptr}); }
+  bool boolean(bool v) override { return put({v}); }
+  bool number_integer(number_integer_t v) override { return put({Number{double(v), std::to_string(v)}}); }
+  bool number_unsigned(number_unsigned_t v) override { return put({Number{double(v), std::to_string(v)}}); }
+  bool number_float(number_float_t v, const string_t& as_written) override {
+    if (!std::isfinite(v)) return fail_at_value("not a JSON value");
+    return put({Number{v, as_written}});
+  }
+  bool string(string_t& v) override { return put({std::move(v)}); }
+  bool binary(binary_t&) override { return fail_at_value("not a JSON value"); }
+
+  bool start_object(std::size_t) override { return open({std::make_shared<Object>()}); }
+  bool key(string_t& k) override {
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open({std::make_shared<Array>()}); }
+  bool end_array() override { return close(); }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override {
+    fail(position, our_words(e.what()));
+    return false;
+  }
+
+  Parsed result() {
+    if (error_.empty() && !done_) error_ = "JSON line 1: unexpected end";
+    return {std::move(root_), std::move(error_)};
   }
 
  private:
-  void fail(const std::string& what) {
+  // The parser's own wording, said the way the rest of the batch messages say things.
+  static std::string our_words(std::string_view what) {
+    const struct {
+      std::string_view theirs, ours;
+    } table[] = {
+        {"expected end of input", "text after the end of the JSON value"},
+        {"missing closing quote", "unterminated string"},
+        {"control character", "unterminated string"},
+        {"'\\u'", "bad \\u escape in a string"},
+        {"surrogate", "bad \\u escape in a string"},
+        {"after backslash", "bad escape in a string"},
+        {"object key", "expected a member name in double quotes"},
+        {"object separator", "expected \":\""},
+        {"expected ']'", "expected \",\" or \"]\""},
+        {"expected '}'", "expected \",\" or \"}\""},
+        {"unexpected end of input", "unexpected end"},
+        {"ill-formed UTF-8", "text that is not UTF-8"},
+    };
+    for (const auto& t : table)
+      if (what.find(t.theirs) != std::string_view::npos) return std::string(t.ours);
+    return "not a JSON value";
+  }
+
+  void fail(std::size_t position, const std::string& what) {
     if (!error_.empty()) return;
     std::size_t line = 1;
-    for (std::size_t i = 0; i < pos_ && i < s_.size(); ++i) line += s_[i] == '\n';
+    for (std::size_t i = 0; i < position && i < text_.size(); ++i) line += text_[i] == '\n';
     error_ = "JSON line " + std::to_string(line) + ": " + what;
   }
-  void blanks() {
-    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n')) ++pos_;
-  }
-  bool take(char c) {
-    blanks();
-    if (pos_ < s_.size() && s_[pos_] == c) {
-      ++pos_;
-      return true;
-    }
+  bool fail_at_value(const std::string& what) {
+    fail(text_.size(), what);  // the SAX interface gives no position here
     return false;
   }
-  bool word(std::string_view w) {
-    if (s_.substr(pos_, w.size()) != w) return false;
-    pos_ += w.size();
+
+  // Places a value into the innermost open container, or makes it the document.
+  void place(Value v) {
+    if (open_.empty()) {
+      root_ = std::move(v);
+      done_ = true;
+    } else if (auto* a = std::get_if<std::shared_ptr<Array>>(&open_.back().data)) {
+      (*a)->push_back(std::move(v));
+    } else {
+      std::get<std::shared_ptr<Object>>(open_.back().data)->emplace_back(std::move(key_), std::move(v));
+    }
+  }
+  bool put(Value v) {
+    place(std::move(v));
+    return true;
+  }
+  // An open container is tracked by a copy of its value: both share the one array or object.
+  bool open(Value v) {
+    if (open_.size() >= max_depth) return fail_at_value("nested too deeply");
+    place(v);
+    open_.push_back(std::move(v));
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
     return true;
   }
 
-  Value value(int depth) {
-    if (depth > max_depth) {
-      fail("nested too deeply");
-      return {};
-    }
-    blanks();
-    if (pos_ >= s_.size()) {
-      fail("unexpected end");
-      return {};
-    }
-    const char c = s_[pos_];
-    if (c == '{') return object(depth);
-    if (c == '[') return array(depth);
-    if (c == '"') return {string()};
-    if (word("true")) return {true};
-    if (word("false")) return {false};
-    if (word("null")) return {nullptr};
-    return number();
-  }
-
-  Value number() {
-    const std::size_t start = pos_;
-    while (pos_ < s_.size() && std::string_view("+-.0123456789eE").find(s_[pos_]) != std::string_view::npos) ++pos_;
-    const std::string_view text = s_.substr(start, pos_ - start);
-    double v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) {
-      fail("not a JSON value");
-      return {};
-    }
-    return {Number{v, std::string(text)}};
-  }
-
-  static void append_utf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-
-  std::optional<unsigned> hex4() {
-    if (pos_ + 4 > s_.size()) return std::nullopt;
-    unsigned v = 0;
-    const auto [end, ec] = std::from_chars(s_.data() + pos_, s_.data() + pos_ + 4, v, 16);
-    if (ec != std::errc() || end != s_.data() + pos_ + 4) return std::nullopt;
-    pos_ += 4;
-    return v;
-  }
-
-  std::string string() {
-    std::string out;
-    ++pos_;  // opening quote
-    while (pos_ < s_.size()) {
-      const char c = s_[pos_++];
-      if (c == '"') return out;
-      if (static_cast<unsigned char>(c) < 0x20) break;
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      if (pos_ >= s_.size()) break;
-      const char e = s_[pos_++];
-      switch (e) {
-        case '"': case '\\': case '/': out += e; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'u': {
-          auto cp = hex4();
-          if (!cp) break;
-          if (*cp >= 0xD800 && *cp < 0xDC00 && word("\\u")) {
-            const auto low = hex4();
-            if (!low || *low < 0xDC00 || *low > 0xDFFF) break;
-            *cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
-          }
-          append_utf8(out, *cp);
-          continue;
-        }
-        default:
-          fail("bad escape in a string");
-          return out;
-      }
-      if (e == 'u') {
-        fail("bad \\u escape in a string");
-        return out;
-      }
-    }
-    fail("unterminated string");
-    return out;
-  }
-
-  Value array(int depth) {
-    ++pos_;
-    auto items = std::make_shared<Array>();
-    if (take(']')) return {items};
-    while (error_.empty()) {
-      items->push_back(value(depth + 1));
-      if (take(']')) break;
-      if (!take(',')) fail("expected \",\" or \"]\"");
-    }
-    return {items};
-  }
-
-  Value object(int depth) {
-    ++pos_;
-    auto members = std::make_shared<Object>();
-    if (take('}')) return {members};
-    while (error_.empty()) {
-      blanks();
-      if (pos_ >= s_.size() || s_[pos_] != '"') {
-        fail("expected a member name in double quotes");
-        break;
-      }
-      std::string key = string();
-      if (!take(':')) {
-        fail("expected \":\"");
-        break;
-      }
-      members->emplace_back(std::move(key), value(depth + 1));
-      if (take('}')) break;
-      if (!take(',')) fail("expected \",\" or \"}\"");
-    }
-    return {members};
-  }
-
-  std::string_view s_;
-  std::size_t pos_ = 0;
+  std::string_view text_;
+  Value root_;
+  bool done_ = false;
+  std::string key_;
+  std::vector<Value> open_;
   std::string error_;
 };
 
 }  // namespace
 
-Parsed parse(std::string_view utf8) { return Reader(utf8).run(); }
+Parsed parse(std::string_view utf8) {
+  TreeBuilder builder(utf8);
+  nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &builder);
+  return builder.result();
+}
 
 }  // namespace zumora::exporter::json

@@ -1,0 +1,28 @@
+#pragma once
+// Options of a command line taken out of its words (CLI11 does the parsing); what is not one
+// of the named options stays in order in `rest`, for the caller's own BOX=VALUE words.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zumora::exporter {
+
+struct OptionSpec {
+  std::string names;          // CLI11 form: "-o,--output" or "--at"; written "--at X" or "--at=X"
+  std::string missing_value;  // the message when the option ends the line without its value
+  bool repeatable = false;    // otherwise a second one is refused
+};
+
+struct CommandLine {
+  std::map<std::string, std::vector<std::string>> given;  // by the first of the option's names
+  std::vector<std::string> rest;
+  std::string error;  // "" when the words were understood
+
+  std::optional<std::string> value(const std::string& name) const;
+  std::vector<std::string> values(const std::string& name) const;
+};
+
+CommandLine parse_command_line(const std::vector<std::string>& words, const std::vector<OptionSpec>& options);
+
+}  // namespace zumora::exporter
