@@ -5,6 +5,7 @@
 #include "../shell/button_column.h"
 #include "../shell/flows.h"
 #include "layers.h"
+#include "wall_part.h"
 
 namespace zumora::plan100 {
 namespace {
@@ -60,36 +61,21 @@ constexpr Form form{
 };
 
 // Every routine reads all boxes as numbers.
-Bindings fixed_window(Routine& r) {
-  const double W = r.numeric("Text1");
-  const double D = r.numeric("Text2");
-  Bindings b;
-  b.set("W", W).set("-W", -W).set("D", D).set("-D", -D).set("D/2", D / 2);
-  b.set("-W/2", -W / 2).set("D+30", D + 30).set("-(D+30)*2", -(D + 30) * 2);
-  return b;
-}
+Bindings fixed_window(Routine& r) { return plan_values(r.numeric("Text1"), r.numeric("Text2")); }
 
-// From the outline group on, both flows send the same.
+// After the jambs both flows send the same; the opening mark closes the drawing.
 flows::LastCommand faces_glass_and_mark(Routine& r, const Bindings& b) {
-  r.layer(layers::outline);
-  r.pause();
-  r.direct("LINE @{-W},{D} @{W},0   @0,{-D} @{-W},0  ", b);
-  r.layer(layers::section);
-  r.pause();
-  r.direct("LINE @0,{D/2} @{W},0  ", b);
+  faces_and_glass(r, b);
   r.layer(layers::arrow);
   r.pause();
-  return {"LINE @{-W/2},{D+30} @0,{-(D+30)*2}  "};
+  return {std::string(window_mark)};
 }
 
 const flows::Element element_2000{
     .read = fixed_window,
     .draw =
         [](Routine& r, const Bindings& b) {
-          r.layer(layers::section);
-          r.pause();
-          r.script("LINE @0,0 @0,{-D} ", b);
-          r.direct("LINE @{W},{D} @0,{-D}  ", b);
+          jambs_2000(r, b);
           return faces_glass_and_mark(r, b);
         },
 };
@@ -98,10 +84,7 @@ const flows::Element element_98{
     .read = fixed_window,
     .draw =
         [](Routine& r, const Bindings& b) {
-          r.layer(layers::section);
-          r.pause();
-          r.direct("LINE @0,0 @0,{-D}  ", b);
-          r.direct("LINE @{W},{D} @0,{-D}  ", b);
+          jambs_98(r, b);
           return faces_glass_and_mark(r, b);
         },
 };

@@ -1,0 +1,48 @@
+#include "wall_part.h"
+
+#include "layers.h"
+
+namespace zumora::plan100 {
+
+Bindings plan_values(double W, double D, double h) {
+  Bindings b;
+  b.set("W", W).set("-W", -W).set("W/2", W / 2).set("-W/2", -W / 2);
+  b.set("D", D).set("-D", -D).set("D/2", D / 2).set("D+30", D + 30).set("-(D+30)*2", -(D + 30) * 2);
+  b.set("D+120", D + 120).set("2*D-60", 2 * D - 60).set("D+30+D/2", D + 30 + D / 2);
+  b.set("W+D", W + D).set("-W/2-D/2", -W / 2 - D / 2).set("-W/2-D", -W / 2 - D);
+  b.set("h-W/2", h - W / 2).set("W-h", W - h).set("h-W", h - W).set("W-2*h", W - 2 * h);
+  b.set("h/2", h / 2).set("-h/2", -h / 2).set("W/2-h", W / 2 - h);
+  return b;
+}
+
+double hinge_offset(Routine& r, std::string_view side_box) {
+  r.text_number("Text1");
+  const double side = r.text_number(side_box);
+  return side * r.numeric("Text1");
+}
+
+void jambs_2000(Routine& r, const Bindings& b) {
+  r.layer(layers::section);
+  r.pause();
+  r.script("LINE @0,0 @0,{-D} ", b);
+  r.direct("LINE @{W},{D} @0,{-D}  ", b);
+}
+
+void jambs_98(Routine& r, const Bindings& b, bool pause_before_right) {
+  r.layer(layers::section);
+  r.pause();
+  r.direct("LINE @0,0 @0,{-D}  ", b);
+  if (pause_before_right) r.pause();
+  r.direct("LINE @{W},{D} @0,{-D}  ", b);
+}
+
+void faces_and_glass(Routine& r, const Bindings& b) {
+  r.layer(layers::outline);
+  r.pause();
+  r.direct("LINE @{-W},{D} @{W},0   @0,{-D} @{-W},0  ", b);
+  r.layer(layers::section);
+  r.pause();
+  r.direct("LINE @0,{D/2} @{W},0  ", b);
+}
+
+}  // namespace zumora::plan100
