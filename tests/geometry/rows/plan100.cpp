@@ -33,6 +33,72 @@ std::vector<Want> fixed(double W, double D) {
   return out;
 }
 
+// The casement's and the single door's sash or leaf, hinged at x h (0 or W), with its
+// swing from the other jamb's face point round to the tip.
+std::vector<Want> hinged(double W, bool right) {
+  const double h = right ? W : 0;
+  return {line(outline, h, 0, h, W), right ? arc(outline, W, 0, W, 90, 180) : arc(outline, 0, 0, W, 0, 90)};
+}
+
+// Two half-width sashes or leaves at the jambs; a zero width draws their lines but no arcs
+// (the CAD refuses a zero radius).
+std::vector<Want> pair_of_leaves(double W) {
+  std::vector<Want> out{line(outline, 0, 0, 0, W / 2), line(outline, W, W / 2, W, 0)};
+  if (W > 0) {
+    out.push_back(arc(outline, 0, 0, W / 2, 0, 90));
+    out.push_back(arc(outline, W, 0, W / 2, 90, 180));
+  }
+  return out;
+}
+
+std::vector<Want> operator+(std::vector<Want> a, const std::vector<Want>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<Want> casement(double W, double D, bool right) { return fixed(W, D) + hinged(W, right); }
+
+std::vector<Want> double_casement(double W, double D) { return fixed(W, D) + pair_of_leaves(W); }
+
+// The sash turned about the middle of the opening, a quarter swing on each side of the wall
+// at opposite jambs.
+std::vector<Want> pivot(double W, double D, bool right) {
+  auto out = wall(W, D, false);
+  out.push_back(line(section, 0, -D / 2, W, -D / 2));
+  out.push_back(line(outline, W / 2, -D - W / 2, W / 2, W / 2));
+  out.push_back(right ? arc(outline, W / 2, 0, W / 2, 0, 90) : arc(outline, W / 2, 0, W / 2, 90, 180));
+  out.push_back(right ? arc(outline, W / 2, -D, W / 2, 180, 270) : arc(outline, W / 2, -D, W / 2, 270, 0));
+  return out;
+}
+
+// A door opening: jambs and the opening mark from 120 outside the picking face, 2D+60 long.
+std::vector<Want> door(double W, double D) {
+  return {line(section, 0, 0, 0, -D), line(section, W, 0, W, -D), line(arrow, W / 2, 120, W / 2, 60 - 2 * D)};
+}
+
+Row row(std::string dialog, std::string name, std::vector<std::pair<std::string, std::string>> typed,
+        std::vector<Want> expected, bool right_hinge = false) {
+  Row r{.dialog = std::move(dialog), .name = std::move(name), .typed = std::move(typed), .expected = std::move(expected)};
+  for (const auto& [box, text] : r.typed)
+    if (box == "Text3") r.degrees = std::stod(text);
+  if (right_hinge) r.clicks = {{"Option1", 1}};
+  return r;
+}
+
+// The defaults, drawn live as well.
+Row defaults(std::string dialog, std::vector<Want> expected) {
+  Row r = row(std::move(dialog), "Defaults", {}, std::move(expected));
+  r.live = true;
+  return r;
+}
+
+// A width that is not a number as a whole stops the routine before anything is sent.
+Row width_refused(std::string dialog, std::string name, std::string W) {
+  Row r = row(std::move(dialog), std::move(name), {{"Text1", std::move(W)}}, {});
+  r.stops = true;
+  return r;
+}
+
 // W, D and the angle 30 typed.
 Row turned_30(std::string dialog, std::string name, std::string W, std::string D, std::vector<Want> expected) {
   return {.dialog = std::move(dialog),
@@ -63,5 +129,38 @@ GEOMETRY_ROWS(plan100) {
     rows.push_back(std::move(r));
   }
   rows.front().live = true;
+
+  const std::vector<Row> swings = {
+      defaults("frmW3_10", casement(800, 180, false)),
+      row("frmW3_10", "RightHinge", {}, casement(800, 180, true), true),
+      row("frmW3_10", "Turned30", {{"Text1", "1650"}, {"Text2", "150"}, {"Text3", "30"}}, casement(1650, 150, false)),
+      row("frmW3_10", "RightHingeTurned30", {{"Text1", "801"}, {"Text3", "30"}}, casement(801, 180, true), true),
+      width_refused("frmW3_10", "WidthWithUnit", "800mm"),
+      // A width with a thousands separator draws at the width the numeric read gives, and
+      // the sash still stands on the hinged jamb.
+      row("frmW3_10", "SeparatedWidthRightHinge", {{"Text1", "1,200"}}, casement(1, 180, true), true),
+
+      defaults("frmW4_10", pivot(1200, 180, false)),
+      row("frmW4_10", "RightHinge", {}, pivot(1200, 180, true), true),
+      row("frmW4_10", "OddWidthTurned30", {{"Text1", "801"}, {"Text2", "175"}, {"Text3", "30"}}, pivot(801, 175, false)),
+      row("frmW4_10", "RightHingeTurned30", {{"Text1", "900"}, {"Text3", "30"}}, pivot(900, 180, true), true),
+      width_refused("frmW4_10", "EmptyWidth", ""),
+
+      defaults("frmW5_10", double_casement(1200, 180)),
+      row("frmW5_10", "OddWidthTurned30", {{"Text1", "801"}, {"Text3", "30"}}, double_casement(801, 180)),
+      row("frmW5_10", "ZeroWidth", {{"Text1", "0"}}, double_casement(0, 180)),
+
+      defaults("frmW6_10", door(800, 180) + hinged(800, false)),
+      row("frmW6_10", "RightHinge", {}, door(800, 180) + hinged(800, true), true),
+      row("frmW6_10", "Thickness150", {{"Text2", "150"}}, door(800, 150) + hinged(800, false)),
+      row("frmW6_10", "ThicknessZero", {{"Text2", "0"}}, door(800, 0) + hinged(800, false)),
+      row("frmW6_10", "RightHingeTurned30", {{"Text1", "901"}, {"Text3", "30"}}, door(901, 180) + hinged(901, true), true),
+      width_refused("frmW6_10", "WidthWithUnit", "800mm"),
+
+      defaults("frmW7_10", door(1200, 180) + pair_of_leaves(1200)),
+      row("frmW7_10", "OddWidthTurned30", {{"Text1", "801"}, {"Text2", "150"}, {"Text3", "30"}},
+          door(801, 150) + pair_of_leaves(801)),
+  };
+  rows.insert(rows.end(), swings.begin(), swings.end());
   return rows;
 }
