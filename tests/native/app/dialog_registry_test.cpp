@@ -16,7 +16,7 @@ using forms::ButtonRole;
 // The dialogs of this unit; other groups of dialogs have tests of their own.
 std::vector<const Dialog*> plan100_dialogs() {
   std::vector<const Dialog*> found;
-  for (const char* name : {"frmW1_10", "frmW2_10"})
+  for (const char* name : {"frmW1_10", "frmW2_10", "frmW3_10", "frmW4_10", "frmW5_10", "frmW6_10", "frmW7_10"})
     if (const Dialog* d = find_dialog(name)) found.push_back(d);
   return found;
 }
@@ -32,10 +32,16 @@ TEST(DialogRegistry, EveryDialogOnceUnderItsMenuEntry) {
     EXPECT_TRUE(listed) << d->form->name;
   }
   EXPECT_EQ(find_dialog("frmW9_99"), nullptr);
-  EXPECT_EQ(plan100_dialogs().size(), 2u);
+  EXPECT_EQ(plan100_dialogs().size(), 7u);
   ASSERT_NE(find_dialog("frmW2_10"), nullptr);
   EXPECT_EQ(find_dialog("frmW2_10")->menu_entry, "1/100 FIX窓");
   EXPECT_EQ(find_dialog("frmW1_10")->menu_entry, "1/100 引違窓");
+  // Every entry of MAIN's 1/100 menu opens a dialog: none stays greyed.
+  for (const auto& entry : main_window::dialog_entries())
+    if (entry.menu_entry.starts_with("1/100 ")) {
+      ASSERT_NE(find_dialog(entry.dialog), nullptr) << entry.dialog;
+      EXPECT_EQ(find_dialog(entry.dialog)->menu_entry, entry.menu_entry);
+    }
 }
 
 TEST(DialogRegistry, CaptionsSizesAndDefaults) {
@@ -46,7 +52,12 @@ TEST(DialogRegistry, CaptionsSizesAndDefaults) {
     const char* width_default;
   };
   for (const Expected& e : {Expected{"frmW1_10", "Zumora  一般図用　＜引き違い窓＞　平面図", 5835, 3315, "1800"},
-                            Expected{"frmW2_10", "Zumora  一般図用　＜FIX窓＞　平面図", 5895, 3315, "600"}}) {
+                            Expected{"frmW2_10", "Zumora  一般図用　＜FIX窓＞　平面図", 5895, 3315, "600"},
+                            Expected{"frmW3_10", "Zumora  一般図用　＜片開き窓＞　平面図", 5055, 3315, "800"},
+                            Expected{"frmW4_10", "Zumora  一般図用　＜回転窓＞　平面図", 5835, 3330, "1200"},
+                            Expected{"frmW5_10", "Zumora  一般図用　＜ 両開き窓＞　平面図", 5595, 3315, "1200"},
+                            Expected{"frmW6_10", "Zumora  一般図用　＜片開き扉＞　平面図", 5535, 3315, "800"},
+                            Expected{"frmW7_10", "Zumora  一般図用　＜両開き扉＞　平面図", 5955, 3330, "1200"}}) {
     SCOPED_TRACE(e.name);
     const Dialog& d = *find_dialog(e.name);
     EXPECT_EQ(d.form->caption, e.caption);
@@ -117,12 +128,25 @@ TEST(DialogRegistry, ButtonColumnAndItsRoutines) {
 }
 
 TEST(DialogRegistry, LayerOptionGroupWritesTheModeField) {
-  for (const Dialog* d : plan100_dialogs()) {
-    SCOPED_TRACE(std::string(d->form->name));
-    ASSERT_EQ(d->form->option_groups.size(), 1u);
-    const auto& g = d->form->option_groups[0];
-    EXPECT_EQ(g.name, "Option1");
-    EXPECT_EQ(g.state_box, "Text4");
+  // The hinged dialogs have the hinge side first and the layer mode second.
+  struct Expected {
+    const char* dialog;
+    const char* group;
+    const char* box;
+  };
+  for (const Expected& e : {Expected{"frmW1_10", "Option1", "Text4"}, Expected{"frmW2_10", "Option1", "Text4"},
+                            Expected{"frmW3_10", "Option2", "Text5"}, Expected{"frmW4_10", "Option2", "Text5"},
+                            Expected{"frmW5_10", "Option1", "Text4"}, Expected{"frmW6_10", "Option2", "Text5"},
+                            Expected{"frmW7_10", "Option1", "Text4"}}) {
+    SCOPED_TRACE(e.dialog);
+    const Dialog* d = find_dialog(e.dialog);
+    ASSERT_NE(d, nullptr);
+    const forms::OptionGroup* found = nullptr;
+    for (const auto& g : d->form->option_groups)
+      if (g.name == e.group) found = &g;
+    ASSERT_NE(found, nullptr);
+    const auto& g = *found;
+    EXPECT_EQ(g.state_box, e.box);
     EXPECT_EQ(g.frame_caption, "LAYER");
     EXPECT_EQ(g.frame_tooltip, "レイヤを選択");
     ASSERT_EQ(g.buttons.size(), 2u);
@@ -131,13 +155,41 @@ TEST(DialogRegistry, LayerOptionGroupWritesTheModeField) {
     Fields f(*d->form);
     // The state field starts as the selected button writes it.
     EXPECT_EQ(f.text(g.state_box), g.buttons[static_cast<std::size_t>(g.selected)].value);
+    EXPECT_TRUE(f.choose(e.group, 1));
+    EXPECT_EQ(f.text(e.box), "1");
+    EXPECT_TRUE(f.choose(e.group, 0));
+    EXPECT_EQ(f.text(e.box), "0");
+    EXPECT_FALSE(f.choose(e.group, 2));
+    EXPECT_FALSE(f.choose("Option3", 0));
+    EXPECT_EQ(f.text(e.box), "0");
+    // Every button lies inside its frame.
+    for (const auto& b : g.buttons) EXPECT_LE(b.rect.left + b.rect.width, g.frame.width) << b.caption;
+  }
+}
+
+TEST(DialogRegistry, HingeSideGroupWritesTheSideField) {
+  for (const char* name : {"frmW3_10", "frmW4_10", "frmW6_10"}) {
+    SCOPED_TRACE(name);
+    const Dialog& d = *find_dialog(name);
+    ASSERT_EQ(d.form->option_groups.size(), 2u);
+    const auto& g = d.form->option_groups[0];
+    EXPECT_EQ(g.name, "Option1");
+    EXPECT_EQ(g.frame_name, "Frame1");
+    EXPECT_EQ(g.frame_caption, "吊り元");
+    EXPECT_EQ(g.frame_tooltip, "吊り元を選択");
+    ASSERT_EQ(g.buttons.size(), 2u);
+    EXPECT_EQ(g.buttons[0].caption, "左側");
+    EXPECT_EQ(g.buttons[1].caption, "右側");
+    EXPECT_NE(g.buttons[0].tooltip.find("左側"), std::string_view::npos);
+    EXPECT_NE(g.buttons[1].tooltip.find("右側"), std::string_view::npos);
+    Fields f(*d.form);
+    EXPECT_EQ(f.text("Text4"), "0");
     EXPECT_TRUE(f.choose("Option1", 1));
     EXPECT_EQ(f.text("Text4"), "1");
+    EXPECT_EQ(f.text("Text5"), "0");  // the layer mode is left alone
     EXPECT_TRUE(f.choose("Option1", 0));
     EXPECT_EQ(f.text("Text4"), "0");
-    EXPECT_FALSE(f.choose("Option1", 2));
-    EXPECT_FALSE(f.choose("Option2", 0));
-    EXPECT_EQ(f.text("Text4"), "0");
+    for (const auto& b : g.buttons) EXPECT_LE(b.rect.left + b.rect.width, g.frame.width) << b.caption;
   }
 }
 
