@@ -134,6 +134,7 @@ TEST_P(RefusedShape, DrawsNothingAndEndsTheCommand) {
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedShape,
                          ::testing::Values(RefusedCase{"ArcRadiusZero", "ARC 0,0 E 10,0 R 0 "},
                                            RefusedCase{"ArcStartIsEnd", "ARC @0,0 E @0,0 R 10 "},
+                                           RefusedCase{"ArcOfZeroWidth", "ARC @0,0 E @0,0 R 0 "},
                                            RefusedCase{"ArcRadiusTooShort", "ARC 0,0 E 100,0 R 10 "},
                                            RefusedCase{"ArcCentreOnStart", "ARC 0,0 E 10,0 0,0 "},
                                            RefusedCase{"CircleRadiusZero", "CIRCLE 5,5 0 "},
