@@ -50,18 +50,8 @@ wine() { timeout -k 5 300 "$ZUMORA_WINE" "$@" 2>&1 | iconv -c -f CP932 -t UTF-8;
 echo "main-job: registering Orvessa.dll in the Wine prefix"
 wine regsvr32 /s "$(winpath "$orvessa")" || { echo "main-job: regsvr32 could not register $orvessa" >&2; exit 1; }
 
-# The driver asks for a screenshot by writing <name>.request into out/; this takes it.
-(
-  while :; do
-    for request in "$out"/*.request; do
-      [ -e "$request" ] || continue
-      name=${request%.request}
-      import -display "$DISPLAY" -window root "$name.tmp.png" 2>/dev/null && mv -f "$name.tmp.png" "$name.png"
-      rm -f "$request"
-    done
-    sleep 0.2
-  done
-) &
+# The driver asks for screenshots by writing <name>.request into out/.
+bash tests/wine/support/screenshot_taker.sh "$out" &
 taker=$!
 
 if ! wine "$(winpath "$driver")" --zumora="$(winpath "$zumora")" --out="$(winpath "$out")" \

@@ -1,9 +1,6 @@
 // JScript client: creates the control by name, calls members and sees a failure as an
-// exception with a description. Prints its own verdict (Wine's host exits 0 on errors).
-var failures = 0;
-function check(name, condition) {
-  if (!condition) { WScript.Echo("FAIL " + name); failures++; }
-}
+// exception with a description. Prints its own verdict (Wine's host exits 0 on errors);
+// check and verdict come from tests/wine/support/script_checks.js, put in front by the build.
 try {
   var ctl = new ActiveXObject("Orvessa.OrvessaCtl");
   check("Interval default", ctl.Interval == 200);
@@ -21,4 +18,4 @@ try {
   WScript.Echo("FAIL unexpected error " + (e.number >>> 0).toString(16));
   failures++;
 }
-WScript.Echo(failures == 0 ? "VERDICT PASS" : "VERDICT FAIL (" + failures + ")");
+verdict();

@@ -1,21 +1,7 @@
 ' A script host creates the control by its program identifier and calls it late-bound.
 ' Wine's script host prints nothing on a runtime error and exits 0, so every check goes
-' through Check and the last line is the verdict that the test looks for.
-Option Explicit
-On Error Resume Next
-
-Dim failures : failures = 0
-
-Sub Check(name, condition)
-  If Err.Number <> 0 Then
-    WScript.Echo "FAIL " & name & ": error " & Hex(Err.Number)
-    failures = failures + 1
-    Err.Clear
-  ElseIf Not condition Then
-    WScript.Echo "FAIL " & name
-    failures = failures + 1
-  End If
-End Sub
+' through Check and the last line is the verdict that the test looks for (Check and Verdict
+' come from tests/wine/support/script_checks.vbs, which the build puts in front).
 
 Dim ctl
 Set ctl = CreateObject("Orvessa.OrvessaCtl")
@@ -69,8 +55,4 @@ Check "usable after a failure", ctl.AcSerch = 0
 Set ctl = Nothing
 Check "release", True
 
-If failures = 0 Then
-  WScript.Echo "VERDICT PASS"
-Else
-  WScript.Echo "VERDICT FAIL (" & failures & ")"
-End If
+Verdict

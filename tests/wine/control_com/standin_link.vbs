@@ -1,33 +1,9 @@
 ' A script host linked to the stand-in CAD (installed where the AutoCAD LT 98 keys point)
 ' through the control: Japanese texts cross the boundary both ways. The build hands Wine's
-' script host a CP932 copy of this file (it reads scripts in the ANSI code page); only
-' ASCII is echoed, and the last line is the verdict the test looks for.
-Option Explicit
-On Error Resume Next
-
+' script host a CP932 copy of this file with the shared checks in front (Check, TrimEnd,
+' Verdict: tests/wine/support/script_checks.vbs); only ASCII is echoed, and the last line
+' is the verdict the test looks for.
 Const Standin = "C:\Program Files\AutoCAD LT 98\aclt.exe"
-Dim failures : failures = 0
-
-Sub Check(name, condition)
-  If Err.Number <> 0 Then
-    WScript.Echo "FAIL " & name & ": error " & Hex(Err.Number)
-    failures = failures + 1
-    Err.Clear
-  ElseIf Not condition Then
-    WScript.Echo "FAIL " & name
-    failures = failures + 1
-  End If
-End Sub
-
-' Text without the control characters and blanks at its end.
-Function TrimEnd(text)
-  Dim t : t = text
-  Do While Len(t) > 0
-    If Asc(Right(t, 1)) > 32 Then Exit Do
-    t = Left(t, Len(t) - 1)
-  Loop
-  TrimEnd = t
-End Function
 
 Dim shell, ctl, i, found
 Set shell = CreateObject("WScript.Shell")
@@ -72,8 +48,4 @@ Check "still linked", ctl.IsAc
 Set ctl = Nothing
 shell.Run """" & Standin & """ --close-all", 0, True
 
-If failures = 0 Then
-  WScript.Echo "VERDICT PASS"
-Else
-  WScript.Echo "VERDICT FAIL (" & failures & ")"
-End If
+Verdict

@@ -7,84 +7,30 @@
 
 #include "com_test_support.h"
 #include "embedded_host.h"
+#include "standin_cad.h"
 
 using namespace orvessa_test;
 
 namespace {
 
 constexpr wchar_t kInstalledLt98[] = L"C:\\Program Files\\AutoCAD LT 98\\aclt.exe";
-constexpr wchar_t kInstalledR14[] = L"C:\\Program Files\\AutoCAD R14\\acad.exe";
-
-struct FindMain {
-  DWORD pid;
-  HWND main;
-  HWND text;
-};
-
-BOOL CALLBACK FindStandinWindows(HWND window, LPARAM param) {
-  auto* find = reinterpret_cast<FindMain*>(param);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(window, &pid);
-  if (pid != find->pid || !IsWindowVisible(window)) return TRUE;
-  wchar_t title[256] = {};
-  GetWindowTextW(window, title, 256);
-  const std::wstring text = title;
-  const std::wstring text_window_end = L"ｳｨﾝﾄﾞｳ";
-  if (text.size() >= text_window_end.size() &&
-      text.compare(text.size() - text_window_end.size(), text_window_end.size(), text_window_end) == 0)
-    find->text = window;
-  else if (text.rfind(L"AutoCAD", 0) == 0)
-    find->main = window;
-  return TRUE;
-}
 
 // The stand-in in its own process, as AutoCAD LT runs beside the program.
-class StandinProcess {
- public:
-  StandinProcess(const wchar_t* exe, const std::wstring& args) {
-    std::wstring line = std::wstring(L"\"") + exe + L"\" " + args;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    if (!CreateProcessW(exe, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
-      return;
-    // Ready once both the main window and the text window are up (a start-up wait, not a
-    // check: the test fails below if they never come).
-    for (int i = 0; i < 1500 && !(windows_.main && windows_.text); ++i) {
-      windows_ = FindMain{process_.dwProcessId, nullptr, nullptr};
-      EnumWindows(FindStandinWindows, reinterpret_cast<LPARAM>(&windows_));
-      if (!(windows_.main && windows_.text)) Sleep(20);
-    }
-  }
-  ~StandinProcess() {
-    if (!process_.hProcess) return;
-    if (windows_.main) PostMessageW(windows_.main, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-  }
-  StandinProcess(const StandinProcess&) = delete;
-  StandinProcess& operator=(const StandinProcess&) = delete;
-
-  bool started() const { return windows_.main && windows_.text; }
-  HWND main() const { return windows_.main; }
-  HWND text() const { return windows_.text; }
-
- private:
-  PROCESS_INFORMATION process_{};
-  FindMain windows_{0, nullptr, nullptr};
-};
+using winetest::StandinCad;
+constexpr char kInstalledR14Path[] = "C:\\Program Files\\AutoCAD R14\\acad.exe";
+const char* const kInstalledLt98Path = winetest::installed_standin(winetest::Release::lt98);
 
 class LinkedToStandin : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(GetFileAttributesW(kInstalledLt98), INVALID_FILE_ATTRIBUTES)
         << "stand-in not installed in the prefix: run tools/wine-env.sh up with standin.exe built";
-    ASSERT_TRUE(standin_.started());
+    ASSERT_TRUE(standin_.ready()) << standin_.failure();
     ASSERT_TRUE(embedded_.ok());
     control_ = &embedded_.control();
   }
 
-  StandinProcess standin_{kInstalledLt98, L"--drawing 図面1.dwg"};
+  StandinCad standin_{kInstalledLt98Path, "--drawing 図面1.dwg"};
   EmbeddedHost embedded_;
   const Control* control_ = nullptr;
 };
@@ -107,7 +53,7 @@ TEST_F(LinkedToStandin, SearchFindsAndLinksTheStandin) {
   EXPECT_EQ(control_->Get(L"AcWndHnd", {Variant(0L)}).value.AsLong(),
             static_cast<long>(reinterpret_cast<intptr_t>(standin_.main())));
   EXPECT_EQ(control_->Get(L"TxWndHnd", {Variant(0L)}).value.AsLong(),
-            static_cast<long>(reinterpret_cast<intptr_t>(standin_.text())));
+            static_cast<long>(reinterpret_cast<intptr_t>(standin_.windows().text)));
   EXPECT_EQ(control_->Get(L"Version", {Variant(1L)}).value.AsLong(), 0);
   EXPECT_FALSE(control_->Call(L"GetAcPath", {Variant(5L)}).value.AsText().empty());
 }
@@ -143,9 +89,9 @@ TEST_F(LinkedToStandin, RefusedDeliveryIsAnErrorAndTheLinkStays) {
 }
 
 TEST(TwoStandins, PanelShowsIndexAndKindOfTheLinkedInstance) {
-  StandinProcess lt98(kInstalledLt98, L"--drawing lt98.dwg");
-  StandinProcess r14(kInstalledR14, L"--release R14 --drawing r14.dwg");
-  ASSERT_TRUE(lt98.started() && r14.started());
+  StandinCad lt98(kInstalledLt98Path, "--drawing lt98.dwg");
+  StandinCad r14(kInstalledR14Path, "--release R14 --drawing r14.dwg");
+  ASSERT_TRUE(lt98.ready() && r14.ready());
   EmbeddedHost embedded;
   ASSERT_TRUE(embedded.ok());
   const Control& control = embedded.control();

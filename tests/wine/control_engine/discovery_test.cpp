@@ -112,8 +112,8 @@ TEST(DiscoveryKinds, KindFromCaptionViewClassAndVersion) {
 
 TEST(DiscoveryProcesses, TwoInstancesInOtherProcesses) {
   StandinProcess a("--drawing A.dwg"), b("--drawing B.dwg");
-  ASSERT_TRUE(a.started());
-  ASSERT_TRUE(b.started());
+  ASSERT_TRUE(a.ready());
+  ASSERT_TRUE(b.ready());
   TOrvex engine;
   engine.interval = 50;
   ASSERT_EQ(engine.Search(), 2);
@@ -140,7 +140,7 @@ TEST(DiscoveryProcesses, ClosedInstanceIsNoLongerLinked) {
   TOrvex engine;
   {
     StandinProcess a("--drawing A.dwg");
-    ASSERT_TRUE(a.started());
+    ASSERT_TRUE(a.ready());
     ASSERT_EQ(engine.Search(), 1);
     ASSERT_TRUE(engine.IsLinked());
   }

@@ -13,6 +13,7 @@
 #include <standin/win.h>
 
 #include "orvex.h"
+#include "standin_cad.h"
 
 namespace enginetest {
 
@@ -60,17 +61,10 @@ class StandinTest : public ::testing::Test {
   TOrvex engine_;
 };
 
-// A stand-in in another process; closed and waited for on destruction.
-class StandinProcess {
+// A stand-in in another process, started with `args`; closed and waited for on destruction.
+class StandinProcess : public winetest::StandinCad {
  public:
-  explicit StandinProcess(const std::string& args);
-  ~StandinProcess();
-  HWND main() const { return main_; }
-  bool started() const { return main_ != nullptr; }
-
- private:
-  PROCESS_INFORMATION pi_{};
-  HWND main_ = nullptr;
+  explicit StandinProcess(const std::string& args) : StandinCad(standin_exe(), args) {}
 };
 
 }  // namespace enginetest

@@ -20,108 +20,35 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include <standin/win.h>
 
+#include "standin_cad.h"
+#include "window_search.h"
+
 namespace {
 
-std::string caption_of(HWND w) {
-  char buf[512] = {};
-  GetWindowTextA(w, buf, sizeof buf);
-  return buf;
-}
-
-std::string text_of(HWND w) {
-  const LRESULT length = SendMessageA(w, WM_GETTEXTLENGTH, 0, 0);
-  if (length <= 0) return {};
-  std::vector<char> buf(static_cast<size_t>(length) + 1, '\0');
-  SendMessageA(w, WM_GETTEXT, buf.size(), reinterpret_cast<LPARAM>(buf.data()));
-  buf.back() = '\0';
-  return buf.data();
-}
-
-bool ends_with(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.pop_back();
-  size_t start = 0;
-  while (start < s.size() && static_cast<unsigned char>(s[start]) <= ' ') ++start;
-  return s.substr(start);
-}
-
-// Polls every 50 ms for at most `seconds`.
-bool wait_until(const std::function<bool()>& done, int seconds) {
-  for (int i = 0; i < seconds * 20; ++i) {
-    if (done()) return true;
-    Sleep(50);
-  }
-  return done();
-}
-
-struct StandinWindows {
-  HWND main = nullptr;
-  HWND text = nullptr;
-  HWND command_line = nullptr;  // "Headlands"
-};
-
-struct Search {
-  std::string main_caption_end;
-  DWORD pid = 0;
-  StandinWindows found;
-};
-
-BOOL CALLBACK find_main(HWND w, LPARAM p) {
-  auto* s = reinterpret_cast<Search*>(p);
-  const std::string caption = caption_of(w);
-  if (caption.rfind("AutoCAD", 0) == 0 && ends_with(caption, s->main_caption_end)) {
-    s->found.main = w;
-    GetWindowThreadProcessId(w, &s->pid);
-    return FALSE;
-  }
-  return TRUE;
-}
-
-BOOL CALLBACK find_text(HWND w, LPARAM p) {
-  auto* s = reinterpret_cast<Search*>(p);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  if (pid == s->pid && ends_with(caption_of(w), "ｳｨﾝﾄﾞｳ")) s->found.text = w;
-  return TRUE;
-}
-
-BOOL CALLBACK find_command_line(HWND w, LPARAM p) {
-  if (caption_of(w).rfind("Headlands", 0) == 0) {
-    *reinterpret_cast<HWND*>(p) = w;
-    return FALSE;
-  }
-  return TRUE;
-}
+using winetest::asked_text;
+using winetest::send_copy_data;
+using winetest::StandinWindows;
+using winetest::stored_text;
+using winetest::trimmed;
+using winetest::wait_until;
 
 // The stand-in whose main window shows `drawing`.
 StandinWindows find_standin(const std::string& drawing) {
-  Search s;
-  s.main_caption_end = "[" + drawing + "]";
-  EnumWindows(find_main, reinterpret_cast<LPARAM>(&s));
-  if (!s.found.main) return {};
-  EnumWindows(find_text, reinterpret_cast<LPARAM>(&s));
-  if (s.found.text) EnumChildWindows(s.found.text, find_command_line, reinterpret_cast<LPARAM>(&s.found.command_line));
-  return s.found;
+  for (HWND w : winetest::top_windows()) {
+    const std::string caption = stored_text(w);
+    if (caption.starts_with("AutoCAD") && caption.ends_with("[" + drawing + "]"))
+      return winetest::find_standin_windows(winetest::process_of(w));
+  }
+  return {};
 }
 
 // Typed into the command line as WM_COPYDATA kind 1 does it (CP932, zero at the end).
-bool type_text(HWND main, const std::string& text) {
-  std::vector<char> bytes(text.begin(), text.end());
-  bytes.push_back('\0');
-  COPYDATASTRUCT data{1, static_cast<DWORD>(bytes.size()), bytes.data()};
-  DWORD_PTR result = 0;
-  return SendMessageTimeoutA(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 30000, &result) &&
-         result;
-}
+bool type_text(HWND main, const std::string& text) { return send_copy_data(main, text) == TRUE; }
 
 // The control's wait runs a polling thread at the highest priority in its host: its sign
 // that the picture of the command line has been taken. Windows reports the thread's base
@@ -217,8 +144,8 @@ int run_example(const std::string& standin, const std::string& script, const std
 
   Process host("cscript.exe //nologo \"" + script + "\"");
   if (!host.started()) return fail("cscript did not start");
-  if (!wait_until([&] { return ends_with(trimmed(text_of(w.command_line)), "点を指定:"); }, 60))
-    return fail("the stand-in never asked for a point; command line: " + text_of(w.command_line));
+  if (!wait_until([&] { return trimmed(asked_text(w.command_line)).ends_with(winetest::point_prompt); }, 60))
+    return fail("the stand-in never asked for a point; command line: " + asked_text(w.command_line));
   if (!wait_until([&] { return has_polling_thread(host.id()); }, 30))
     return fail("the script's control started no wait for the pick");
   Sleep(300);  // a user reading the prompt
@@ -253,7 +180,7 @@ int main(int argc, char** argv) {
   if (command == "wait-gone") return wait_until([&] { return find_standin(drawing).main == nullptr; }, 30) ? 0 : 1;
   if (command == "idle") {
     const HWND command_line = find_standin(drawing).command_line;
-    return command_line && trimmed(text_of(command_line)) == "ｺﾏﾝﾄﾞ:" ? 0 : 1;
+    return command_line && trimmed(asked_text(command_line)) == winetest::command_prompt ? 0 : 1;
   }
   if (command == "close-text") {
     const HWND main = find_standin(drawing).main;

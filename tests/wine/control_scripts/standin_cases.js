@@ -2,22 +2,14 @@
 // by side, instances that cannot be linked, a window that vanishes under a link (an
 // exception with a description), prompts, cancel, and a drawing exported for the runner.
 //   cscript standin_cases.js <script_user.exe> <dxf path>
-// Run from a CP932 copy; only ASCII is echoed; the last line is the verdict.
+// Run from a CP932 copy with tests/wine/support/script_checks.js in front (check, step,
+// trimEnd, verdict); only ASCII is echoed; the last line is the verdict.
 var LT98 = "C:\\Program Files\\AutoCAD LT 98\\aclt.exe";
 var LT2000 = "C:\\Program Files\\ACAD LT 2000\\aclt.exe";
-var failures = 0;
 var helper = WScript.Arguments(0);
 var dxf = WScript.Arguments(1);
 var shell = new ActiveXObject("WScript.Shell");
 
-function check(name, condition) {
-  if (!condition) { WScript.Echo("FAIL " + name); failures++; }
-}
-// Runs fn; an exception is a failure of its own.
-function step(name, fn) {
-  try { fn(); } catch (e) { WScript.Echo("FAIL " + name + ": error " + (e.number >>> 0).toString(16)); failures++; }
-}
-function trimEnd(text) { return String(text).replace(/[\x00-\x20]+$/, ""); }
 // The helper beside the script: its exit code is its answer.
 function user(args) { return shell.Run("\"" + helper + "\" " + args, 0, true); }
 function startCad(exe, drawing, options) {
@@ -126,4 +118,4 @@ step("instances that cannot be linked", function () {
   closeCad("jsmodal.dwg");
 });
 
-WScript.Echo(failures == 0 ? "VERDICT PASS" : "VERDICT FAIL (" + failures + ")");
+verdict();

@@ -2,37 +2,14 @@
 ' tests leave out: two releases side by side, instances that cannot be linked, a window that
 ' vanishes under a link, prompts, cancel, and a drawing exported for the runner to check.
 '   cscript standin_cases.vbs <script_user.exe> <dxf path>
-' The build hands the host a CP932 copy (it reads scripts in the ANSI code page). Only ASCII
-' is echoed; the last line is the verdict.
-Option Explicit
-On Error Resume Next
-
+' The build hands the host a CP932 copy with the shared checks in front (Check, TrimEnd,
+' Verdict: tests/wine/support/script_checks.vbs). Only ASCII is echoed; the last line is
+' the verdict.
 Const Lt98 = "C:\Program Files\AutoCAD LT 98\aclt.exe"
 Const Lt2000 = "C:\Program Files\ACAD LT 2000\aclt.exe"
-Dim failures : failures = 0
 Dim helper : helper = WScript.Arguments(0)
 Dim dxf : dxf = WScript.Arguments(1)
 Dim shell : Set shell = CreateObject("WScript.Shell")
-
-Sub Check(name, condition)
-  If Err.Number <> 0 Then
-    WScript.Echo "FAIL " & name & ": error " & Hex(Err.Number)
-    failures = failures + 1
-    Err.Clear
-  ElseIf Not condition Then
-    WScript.Echo "FAIL " & name
-    failures = failures + 1
-  End If
-End Sub
-
-Function TrimEnd(text)
-  Dim t : t = text
-  Do While Len(t) > 0
-    If Asc(Right(t, 1)) > 32 Then Exit Do
-    t = Left(t, Len(t) - 1)
-  Loop
-  TrimEnd = t
-End Function
 
 ' The helper beside the script: its exit code is its answer.
 Function User(args)
@@ -173,8 +150,4 @@ Check "modal: AcSelect 0", Not ctl.AcSelect(0)
 Set ctl = Nothing
 CloseCad "modal.dwg"
 
-If failures = 0 Then
-  WScript.Echo "VERDICT PASS"
-Else
-  WScript.Echo "VERDICT FAIL (" & failures & ")"
-End If
+Verdict

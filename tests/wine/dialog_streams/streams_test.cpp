@@ -22,11 +22,16 @@
 #include "shell/executor.h"
 #include "shell/fields.h"
 #include "standin_cad.h"
+#include "window_search.h"
 
 #include <standin/win.h>
 
 namespace dialog_streams {
 namespace {
+
+using winetest::point_prompt;
+using winetest::StandinCad;
+using winetest::wait_until;
 
 enum class Release { lt98, lt2000 };
 
@@ -292,7 +297,8 @@ class DialogStream : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DialogStream, DrawsTheElementWhereItsRulesPutIt) {
   const Case& c = GetParam();
-  StandinCad cad(c.release == Release::lt98 ? settings().lt98 : settings().lt2000, std::string(c.name) + ".dwg");
+  StandinCad cad(c.release == Release::lt98 ? settings().lt98 : settings().lt2000,
+                 "--drawing " + std::string(c.name) + ".dwg");
   ASSERT_TRUE(cad.ready()) << cad.failure();
   draw_and_check(c, cad, c.name);
 }

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "settings.h"
-#include "standin_cad.h"
+#include "window_search.h"
 
 namespace dialog_streams {
+
+using winetest::windows_path;
 
 Settings& settings() {
   static Settings s;

@@ -14,21 +14,21 @@ TEST(StandinDiscovery, WindowsTextsAndClassesAsTheControlReadsThem) {
   ASSERT_TRUE(cad.started());
   const Found f = cad.windows();
   ASSERT_NE(f.main, nullptr);
-  EXPECT_EQ(stored_name(f.main), "AutoCAD LT - [Drawing1.dwg]");
-  EXPECT_EQ(class_name(f.main).substr(0, 4), "Afx:");
+  EXPECT_EQ(stored_text(f.main), "AutoCAD LT - [Drawing1.dwg]");
+  EXPECT_EQ(class_of(f.main).substr(0, 4), "Afx:");
   EXPECT_EQ(f.main_candidates, 1) << "the text window must not look like a main window";
-  EXPECT_EQ(class_name(f.mdi_client), "MDIClient");
+  EXPECT_EQ(class_of(f.mdi_client), "MDIClient");
   EXPECT_EQ(asked_text(f.drawing), "Drawing1.dwg");
   EXPECT_EQ(GetParent(f.view), f.drawing);
-  EXPECT_NE(class_name(f.view), "AcStaticViewClass");
+  EXPECT_NE(class_of(f.view), "AcStaticViewClass");
 
   ASSERT_NE(f.text, nullptr);
   EXPECT_EQ(GetParent(f.text), nullptr) << "the text window is a top-level window of its own";
   ASSERT_NE(f.command_line, nullptr);
   ASSERT_NE(f.history, nullptr);
   // The stored names stay while the windows answer with the live texts.
-  EXPECT_EQ(stored_name(f.command_line).substr(0, 9), "Headlands");
-  EXPECT_EQ(stored_name(f.history).substr(0, 8), "MountTam");
+  EXPECT_EQ(stored_text(f.command_line).substr(0, 9), "Headlands");
+  EXPECT_EQ(stored_text(f.history).substr(0, 8), "MountTam");
   EXPECT_EQ(trimmed(asked_text(f.command_line)), "ｺﾏﾝﾄﾞ:");
   EXPECT_TRUE(IsWindowEnabled(f.main));
 }
@@ -55,9 +55,9 @@ TEST(StandinDiscovery, ReleasesShowTheirCaptionsAndViewClasses) {
     ASSERT_TRUE(cad.started());
     const Found f = cad.windows();
     ASSERT_NE(f.main, nullptr);
-    EXPECT_EQ(stored_name(f.main), c.caption);
-    EXPECT_EQ(stored_name(f.text), c.text_caption);
-    EXPECT_EQ(class_name(f.view) == "AcStaticViewClass", c.static_view);
+    EXPECT_EQ(stored_text(f.main), c.caption);
+    EXPECT_EQ(stored_text(f.text), c.text_caption);
+    EXPECT_EQ(class_of(f.view) == "AcStaticViewClass", c.static_view);
     EXPECT_EQ(f.main_candidates, 1);
     EXPECT_NE(f.command_line, nullptr);
     EXPECT_NE(f.history, nullptr);

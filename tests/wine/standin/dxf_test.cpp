@@ -16,9 +16,9 @@ TEST(StandinDxf, DxfoutWritesTheDrawnLine) {
   ASSERT_TRUE(cad.started());
   const Found f = cad.windows();
   ASSERT_NE(f.main, nullptr);
-  EXPECT_EQ(send_typed(f.main, "LINE 0,0 100,0  "), TRUE);
+  EXPECT_EQ(send_copy_data(f.main, "LINE 0,0 100,0  "), TRUE);
   EXPECT_EQ(trimmed(asked_text(f.command_line)), "ｺﾏﾝﾄﾞ:");
-  EXPECT_EQ(send_typed(f.main, "FILEDIA 0 DXFOUT " + paths().dxf + " "), TRUE);
+  EXPECT_EQ(send_copy_data(f.main, "FILEDIA 0 DXFOUT " + paths().dxf + " "), TRUE);
   EXPECT_EQ(trimmed(asked_text(f.command_line)), "ｺﾏﾝﾄﾞ:") << asked_text(f.history);
   EXPECT_NE(GetFileAttributesA(paths().dxf.c_str()), INVALID_FILE_ATTRIBUTES) << asked_text(f.history);
 }

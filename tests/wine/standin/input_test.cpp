@@ -36,17 +36,17 @@ class StandinInput : public testing::Test {
 };
 
 TEST_F(StandinInput, CopyDataRunsALineAndReturnsToTheCommandPrompt) {
-  EXPECT_EQ(send_typed(f_.main, "LINE 0,0 100,0  "), TRUE);
+  EXPECT_EQ(send_copy_data(f_.main, "LINE 0,0 100,0  "), TRUE);
   EXPECT_EQ(trimmed(asked_text(f_.command_line)), "ｺﾏﾝﾄﾞ:");
   EXPECT_NE(asked_text(f_.history).find("100,0"), std::string::npos);
 
   // A command left waiting shows its prompt; Escape cancels it.
-  EXPECT_EQ(send_typed(f_.main, "LINE 5,5 "), TRUE);
+  EXPECT_EQ(send_copy_data(f_.main, "LINE 5,5 "), TRUE);
   const std::string prompt = trimmed(asked_text(f_.command_line));
   EXPECT_FALSE(prompt.empty());
   EXPECT_NE(prompt, "ｺﾏﾝﾄﾞ:");
   EXPECT_EQ(prompt.back(), ':');
-  EXPECT_EQ(send_typed(f_.main, "\x1b"), TRUE);
+  EXPECT_EQ(send_copy_data(f_.main, "\x1b"), TRUE);
   EXPECT_TRUE(at_command_prompt(f_));
   EXPECT_TRUE(history_ends_cancelled(f_));
 }
@@ -78,9 +78,9 @@ TEST_F(StandinInput, CharactersTypedIntoAnyOfItsWindowsReachTheCommandLine) {
     // A zero character (the control posts one after every copy-data) is ignored.
     for (char c : std::string("LINE\0 2,2 ", 10))
       PostMessageA(t.target, WM_CHAR, static_cast<unsigned char>(c), 0x00010001);
-    EXPECT_TRUE(eventually([&] { return at_other_prompt(f_); })) << asked_text(f_.command_line);
+    EXPECT_TRUE(wait_until([&] { return at_other_prompt(f_); }, 20)) << asked_text(f_.command_line);
     PostMessageA(t.target, WM_CHAR, 27, 0x00010001);
-    EXPECT_TRUE(eventually([&] { return at_command_prompt(f_); }));
+    EXPECT_TRUE(wait_until([&] { return at_command_prompt(f_); }, 20));
     EXPECT_TRUE(history_ends_cancelled(f_));
     EXPECT_NE(asked_text(f_.history).rfind("2,2"), std::string::npos);
   }

@@ -36,13 +36,13 @@ const std::vector<Closer>& closers() {
 void expect_modal_until_closed(const Found& f, const Closer& closer, bool refuses_input) {
   SCOPED_TRACE(closer.name);
   HWND dialog = nullptr;
-  ASSERT_TRUE(eventually([&] { return (dialog = dialog_of(f.main)) != nullptr; }));
+  ASSERT_TRUE(wait_until([&] { return (dialog = dialog_of(f.main)) != nullptr; }, 20));
   EXPECT_FALSE(IsWindowEnabled(f.main));
   if (refuses_input) {
-    EXPECT_EQ(send_typed(f.main, "LINE "), FALSE);
+    EXPECT_EQ(send_copy_data(f.main, "LINE "), FALSE);
   }
   closer.close(dialog);
-  EXPECT_TRUE(eventually([&] { return IsWindowEnabled(f.main) && dialog_of(f.main) == nullptr; }));
+  EXPECT_TRUE(wait_until([&] { return IsWindowEnabled(f.main) && dialog_of(f.main) == nullptr; }, 20));
   EXPECT_FALSE(IsWindow(dialog));
   EXPECT_EQ(trimmed(asked_text(f.command_line)), "ｺﾏﾝﾄﾞ:");
 }
@@ -53,7 +53,7 @@ TEST(StandinModal, StartOptionShowsTheDialogAtStart) {
   const Found f = cad.windows();
   ASSERT_NE(f.main, nullptr);
   expect_modal_until_closed(f, closers()[0], true);
-  EXPECT_EQ(send_typed(f.main, "LINE "), TRUE) << "input is taken again once the dialog is closed";
+  EXPECT_EQ(send_copy_data(f.main, "LINE "), TRUE) << "input is taken again once the dialog is closed";
 }
 
 TEST(StandinModal, EveryWayOfOpeningClosesEveryWay) {
@@ -69,7 +69,7 @@ TEST(StandinModal, EveryWayOfOpeningClosesEveryWay) {
       {"test message", [&] { SendMessageA(f.main, kShowModalDialog, 0, 0); }, true},
       {"file menu", [&] { PostMessageA(f.main, WM_COMMAND, kFileOpenCommand, 0); }, true},
       // The interpreter's own file dialog (DXFOUT asks for its file by dialog with FILEDIA 1).
-      {"DXFOUT with FILEDIA 1", [&] { send_typed(f.main, "FILEDIA 1 DXFOUT "); }, false},
+      {"DXFOUT with FILEDIA 1", [&] { send_copy_data(f.main, "FILEDIA 1 DXFOUT "); }, false},
   };
   for (const auto& opener : openers) {
     SCOPED_TRACE(opener.name);

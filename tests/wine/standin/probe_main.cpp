@@ -6,6 +6,15 @@
 
 #include "standin_process.h"
 
+namespace standin_test {
+
+Paths& paths() {
+  static Paths p;
+  return p;
+}
+
+}  // namespace standin_test
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   for (int i = 1; i < argc; ++i) {

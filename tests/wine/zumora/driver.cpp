@@ -1,7 +1,5 @@
 #include "driver.h"
 
-#include <tlhelp32.h>
-
 #include <cstring>
 #include <fstream>
 
@@ -13,14 +11,6 @@ namespace zumora_drive {
 Settings& settings() {
   static Settings s;
   return s;
-}
-
-std::string windows_path(const std::string& path) {
-  if (path.empty() || path[0] != '/') return path;
-  std::string out = "Z:" + path;
-  for (char& c : out)
-    if (c == '/') c = '\\';
-  return out;
 }
 
 bool parse_arguments(int argc, char** argv) {
@@ -43,59 +33,7 @@ bool parse_arguments(int argc, char** argv) {
   return !settings().zumora.empty();
 }
 
-bool wait_until(const std::function<bool()>& check, double seconds) {
-  // <chrono> does not build with the CP932 execution charset; the tick count is steady too.
-  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
-  while (GetTickCount64() < deadline) {
-    if (check()) return true;
-    Sleep(50);
-  }
-  return check();
-}
-
-std::string stored_text(HWND w) {
-  // Lengths across processes are upper bounds only: allocate from them, cut at the zero.
-  const int n = GetWindowTextLengthA(w);
-  std::string text(static_cast<std::size_t>(n < 0 ? 0 : n) + 1, '\0');
-  GetWindowTextA(w, text.data(), static_cast<int>(text.size()));
-  return text.c_str();
-}
-
-std::string asked_text(HWND w) {
-  if (!w) return {};
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutA(w, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutA(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                           5000, &copied))
-    return {};
-  return text.c_str();
-}
-
-std::string class_of(HWND w) {
-  char name[256] = {};
-  GetClassNameA(w, name, sizeof name);
-  return name;
-}
-
-DWORD process_of(HWND w) {
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  return pid;
-}
-
 namespace {
-
-BOOL CALLBACK collect(HWND w, LPARAM out) {
-  reinterpret_cast<std::vector<HWND>*>(out)->push_back(w);
-  return TRUE;
-}
-
-std::string trimmed_end(std::string s) {
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.pop_back();
-  return s;
-}
 
 bool fail(std::string* failure, std::string why) {
   *failure = std::move(why);
@@ -109,118 +47,12 @@ void post_key(HWND w, WORD key) {
 
 }  // namespace
 
-std::vector<HWND> top_windows(DWORD pid) {
-  std::vector<HWND> all, mine;
-  EnumWindows(collect, reinterpret_cast<LPARAM>(&all));
-  for (HWND w : all)
-    if (process_of(w) == pid && IsWindowVisible(w)) mine.push_back(w);
-  return mine;
-}
-
-HWND find_top(DWORD pid, std::string_view caption) {
-  for (HWND w : top_windows(pid))
-    if (stored_text(w) == caption) return w;
-  return nullptr;
-}
-
-std::vector<HWND> children(HWND w) {
-  std::vector<HWND> all;
-  EnumChildWindows(w, collect, reinterpret_cast<LPARAM>(&all));
-  return all;
-}
-
-// ---------------------------------------------------------------- processes
-
-Process::Process(const std::string& exe, const std::string& args) {
-  command_ = "\"" + exe + "\"" + (args.empty() ? "" : " " + args);
-  std::string line = command_;
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION info{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) return;
-  CloseHandle(info.hThread);
-  handle_ = info.hProcess;
-  id_ = info.dwProcessId;
-}
-
-Process::~Process() {
-  if (!handle_) return;
-  if (running()) {
-    // Politely first: its windows are asked to close.
-    for (HWND w : top_windows(id_)) PostMessageA(w, WM_CLOSE, 0, 0);
-    if (!wait_exit(10)) TerminateProcess(handle_, 1);
-    WaitForSingleObject(handle_, 10000);
-  }
-  CloseHandle(handle_);
-}
-
-bool Process::running() const { return handle_ && WaitForSingleObject(handle_, 0) == WAIT_TIMEOUT; }
-
-std::size_t Process::threads() const {
-  std::size_t count = 0;
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return 0;
-  THREADENTRY32 entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
-    if (entry.th32OwnerProcessID == id_) ++count;
-  CloseHandle(snapshot);
-  return count;
-}
-
-bool Process::wait_exit(double seconds, DWORD* code) {
-  if (!handle_) return false;
-  if (WaitForSingleObject(handle_, static_cast<DWORD>(seconds * 1000)) != WAIT_OBJECT_0) return false;
-  if (code) GetExitCodeProcess(handle_, code);
-  return true;
-}
-
-// ---------------------------------------------------------------- the stand-in CAD
-
-const char* installed_cad(Release release) {
-  return release == Release::lt98 ? "C:\\Program Files\\AutoCAD LT 98\\aclt.exe"
-                                  : "C:\\Program Files\\ACAD LT 2000\\aclt.exe";
-}
-
-Cad::Cad(Release release, const std::string& drawing) : process_(installed_cad(release), "--drawing " + drawing) {
-  if (!process_.started()) {
-    failure_ = std::string("cannot start ") + installed_cad(release) +
-               " (is the stand-in installed in the prefix? tools/wine-env.sh up does it)";
-    return;
-  }
-  HWND text = nullptr;
-  const bool found = wait_until(
-      [&] {
-        for (HWND w : top_windows(process_.id())) {
-          // Both are Afx windows whose captions begin with "AutoCAD"; the main one holds the
-          // MDI client.
-          const std::string caption = stored_text(w);
-          const std::vector<HWND> kids = children(w);
-          if (caption.size() >= 6 && caption.compare(caption.size() - 6, 6, "ｳｨﾝﾄﾞｳ") == 0) text = w;
-          else if (caption.rfind("AutoCAD", 0) == 0 && !kids.empty() && class_of(kids.front()) == "MDIClient")
-            main_ = w;
-        }
-        if (!main_ || !text) return false;
-        for (HWND c : children(text)) {
-          const std::string name = stored_text(c);
-          if (name.rfind("Headlands", 0) == 0) command_line_ = c;
-          if (name.rfind("MountTam", 0) == 0) history_ = c;
-        }
-        return command_line_ && history_;
-      },
-      30);
-  if (!found) {
-    failure_ = "the stand-in's main and text windows did not come up within 30 s";
-    history_ = nullptr;
-  }
-}
-
-Cad::~Cad() = default;
+Cad::Cad(Release release, const std::string& drawing)
+    : StandinCad(winetest::installed_standin(release), "--drawing " + drawing) {}
 
 std::vector<HWND> Cad::others() const {
-  std::vector<HWND> all, found;
-  EnumWindows(collect, reinterpret_cast<LPARAM>(&all));
-  for (HWND w : all) {
+  std::vector<HWND> found;
+  for (HWND w : winetest::top_windows()) {
     if (process_of(w) == id() || !IsWindowVisible(w) || stored_text(w).rfind("AutoCAD", 0) != 0) continue;
     const std::vector<HWND> kids = children(w);
     if (!kids.empty() && class_of(kids.front()) == "MDIClient") found.push_back(w);
@@ -228,42 +60,9 @@ std::vector<HWND> Cad::others() const {
   return found;
 }
 
-bool Cad::wait_prompt(std::string_view prompt, double seconds) const {
-  return wait_until([&] { return trimmed_end(command_line()) == prompt; }, seconds);
-}
-
-bool Cad::wait_history(std::string_view text, double seconds) const {
-  return wait_until([&] { return history().find(text) != std::string::npos; }, seconds);
-}
-
-void Cad::type_keys(std::string_view text, int gap_ms) const {
-  for (char c : text) {
-    PostMessageA(main_, WM_CHAR, static_cast<unsigned char>(c), 1);
-    if (gap_ms > 0) Sleep(static_cast<DWORD>(gap_ms));
-  }
-}
-
-bool Cad::type(std::string_view text) const {
-  std::string bytes(text);
-  COPYDATASTRUCT data{};
-  data.dwData = 1;
-  data.cbData = static_cast<DWORD>(bytes.size() + 1);
-  data.lpData = bytes.data();
-  DWORD_PTR answer = 0;
-  return SendMessageTimeoutA(main_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 30000,
-                             &answer) &&
-         answer == TRUE;
-}
-
-bool Cad::export_dxf(const std::string& path) const {
-  DeleteFileA(path.c_str());
-  if (!type("FILEDIA 0 DXFOUT \"" + path + "\" ")) return false;
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 bool answer_point_prompt(const Cad& cad, const Process& program, std::size_t threads, const std::string& point,
                          std::string* failure) {
-  if (!wait_until([&] { return trimmed_end(cad.command_line()).ends_with("点を指定:"); }, 60))
+  if (!wait_until([&] { return cad.shows(winetest::point_prompt); }, 60))
     return fail(failure, "the stand-in never asked for the point; command line \"" + cad.command_line() + "\"");
   if (!wait_until([&] { return program.threads() > threads; }, 30))
     return fail(failure, "the program started no polling thread for its wait");

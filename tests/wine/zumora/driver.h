@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "child_process.h"
+#include "standin_cad.h"
+#include "window_search.h"
+
 namespace zumora { struct Dialog; }
 
 namespace zumora_drive {
@@ -24,43 +28,18 @@ struct Settings {
 Settings& settings();
 // Takes --zumora=, --out=, --shots= out of argv; false when --zumora= is missing.
 bool parse_arguments(int argc, char** argv);
-std::string windows_path(const std::string& path);
 
-// Polls `check` every 50 ms until it holds or `seconds` have passed; its last result.
-bool wait_until(const std::function<bool()>& check, double seconds);
-
-// Window texts: GetWindowTextA (another process: the stored name) and WM_GETTEXT.
-std::string stored_text(HWND w);
-std::string asked_text(HWND w);
-std::string class_of(HWND w);
-DWORD process_of(HWND w);
-// Visible top-level windows of a process, topmost first.
-std::vector<HWND> top_windows(DWORD pid);
-HWND find_top(DWORD pid, std::string_view caption);
-std::vector<HWND> children(HWND w);
-
-// A process started here; ended only through its own handle.
-class Process {
- public:
-  Process(const std::string& exe, const std::string& args);
-  ~Process();
-  Process(const Process&) = delete;
-  Process& operator=(const Process&) = delete;
-
-  bool started() const { return handle_ != nullptr; }
-  DWORD id() const { return id_; }
-  bool running() const;
-  // Threads the process has now.
-  std::size_t threads() const;
-  // True once it has ended within `seconds`; its exit code in `code`.
-  bool wait_exit(double seconds, DWORD* code = nullptr);
-  const std::string& command() const { return command_; }
-
- private:
-  HANDLE handle_ = nullptr;
-  DWORD id_ = 0;
-  std::string command_;
-};
+using winetest::children;
+using winetest::class_of;
+using winetest::find_top;
+using winetest::Process;
+using winetest::process_of;
+using winetest::asked_text;
+using winetest::stored_text;
+using winetest::top_windows;
+using winetest::wait_until;
+using winetest::windows_path;
+using winetest::Release;
 
 // Answers the point prompt of the "９８作図" routine as a user does, only once the
 // control's wait has begun: the control takes its picture of the command line after typing
@@ -70,39 +49,12 @@ class Cad;
 bool answer_point_prompt(const Cad& cad, const Process& program, std::size_t threads, const std::string& point,
                          std::string* failure);
 
-// The stand-in CAD installed where the AutoCAD LT keys point.
-enum class Release { lt98, lt2000 };
-const char* installed_cad(Release release);
-
-class Cad {
+// The stand-in CAD installed where the AutoCAD LT keys point, in a process of its own.
+class Cad : public winetest::StandinCad {
  public:
   explicit Cad(Release release, const std::string& drawing = "Zumora.dwg");
-  ~Cad();
-  // Main window, text window, command line and history all found.
-  bool ready() const { return history_ != nullptr; }
-  const std::string& failure() const { return failure_; }
   // Main windows of CADs of other processes on the display (the program would see them too).
   std::vector<HWND> others() const;
-  DWORD id() const { return process_.id(); }
-  HWND main() const { return main_; }
-
-  std::string command_line() const { return asked_text(command_line_); }
-  std::string history() const { return asked_text(history_); }
-  // The command line shows this prompt (trailing blanks ignored) within `seconds`.
-  bool wait_prompt(std::string_view prompt, double seconds) const;
-  // History holds `text` within `seconds`.
-  bool wait_history(std::string_view text, double seconds) const;
-  // Keys as a user types them: one character message each, `gap_ms` apart.
-  void type_keys(std::string_view text, int gap_ms = 0) const;
-  // Command text as the control delivers it (copy-data kind 1); returns once it has run.
-  bool type(std::string_view text) const;
-  // FILEDIA 0 DXFOUT into `path` (Windows path); true when the file is there afterwards.
-  bool export_dxf(const std::string& path) const;
-
- private:
-  Process process_;
-  HWND main_ = nullptr, command_line_ = nullptr, history_ = nullptr;
-  std::string failure_;
 };
 
 // One of Zumora's drawing dialogs, its controls found through the dialog's own form table.

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Runs zumora_e2e under the project's Wine environment with a screenshot taker beside it:
-# the test asks for a picture by writing <name>.request into the shots folder; this script
-# takes the whole display into <name>.png and removes the request.
+# Runs zumora_e2e under the project's Wine environment with a screenshot taker beside it
+# (the test asks for a picture by writing <name>.request into the shots folder).
 #   run_e2e.sh <zumora_e2e.exe> <Zumora.exe> <artefact folder> [gtest flags]
 set -uo pipefail
 exe=$1 zumora=$2 out=$3; shift 3
@@ -13,17 +12,7 @@ shots=$out/shots
 mkdir -p "$shots"
 rm -f "$shots"/*.request "$shots"/*.tmp.png
 
-(
-  while :; do
-    for request in "$shots"/*.request; do
-      [ -e "$request" ] || continue
-      name=${request%.request}
-      import -display "$DISPLAY" -window root "$name.tmp.png" 2>/dev/null && mv -f "$name.tmp.png" "$name.png"
-      rm -f "$request"
-    done
-    sleep 0.2
-  done
-) &
+bash "$root/tests/wine/support/screenshot_taker.sh" "$shots" &
 taker=$!
 trap 'kill "$taker" 2>/dev/null; wait "$taker" 2>/dev/null' EXIT
 

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Takes screenshots for a Wine test driver: the driver asks for one by writing
+# <name>.request into <folder>; this writes the whole display to <name>.png, then removes
+# the request. Runs until it is ended (by the PID its caller started it with).
+#   screenshot_taker.sh <folder>     (DISPLAY set)
+set -u
+folder=$1
+while :; do
+  for request in "$folder"/*.request; do
+    [ -e "$request" ] || continue
+    name=${request%.request}
+    import -display "$DISPLAY" -window root "$name.tmp.png" 2>/dev/null && mv -f "$name.tmp.png" "$name.png"
+    rm -f "$request"
+  done
+  sleep 0.2
+done
