@@ -2,6 +2,7 @@
 // The column of frame buttons on the right of a drawing dialog, top to bottom, in four
 // groups each framed by a white rectangle.
 #include <array>
+#include <string_view>
 
 #include "form.h"
 
@@ -42,6 +43,37 @@ constexpr std::array<Rect, 4> button_column_frames(int left) {
   using detail::frame_around;
   return {{frame_around(left, 0, 0), frame_around(left, 1, 3), frame_around(left, 4, 5),
            frame_around(left, 6, 7)}};
+}
+
+// The same column with the numbering of the 1/50 plans and the section detail ("LAYER読込"
+// is Command4, "戻る" Command5, "終了" Command6), at the standard rows or at `tops`.
+struct ColumnTops {
+  int rows[8];
+};
+inline constexpr ColumnTops standard_tops{{120, 600, 945, 1290, 1770, 2115, 2595, 2940}};
+
+constexpr std::array<Button, 8> detail_button_column(int left, std::string_view draw_98_tooltip = "LT98専用",
+                                                     const ColumnTops& tops = standard_tops) {
+  const auto at = [&](int row) { return Rect{left, tops.rows[row], button_width, button_height}; };
+  return {{
+      {"Command4", "LAYER読込", "", at(0), ButtonRole::load_layers},
+      {"Command7", "２０００基点", "LT2000の場合のみ使用", at(1), ButtonRole::base_point_2000},
+      {"Command3", "２０００作図", "LT2000専用", at(2), ButtonRole::draw_2000},
+      {"Command8", "９８作図", draw_98_tooltip, at(3), ButtonRole::draw_98},
+      {"Command1", "サーチ", "起動しているLTを検索して、認識させる。", at(4), ButtonRole::search},
+      {"Command2", "アクティブ", "LTをアクティブにする", at(5), ButtonRole::activate},
+      {"Command5", "戻る", "メイン画面に戻る。", at(6), ButtonRole::back},
+      {"Command6", "終了", "Zumoraを終了する。", at(7), ButtonRole::quit},
+  }};
+}
+
+constexpr std::array<Rect, 4> detail_column_frames(int left, const ColumnTops& tops = standard_tops) {
+  const int m = detail::frame_margin;
+  const auto around = [&](int first, int last) {
+    return Rect{left - m, tops.rows[first] - m, button_width + 2 * m,
+                tops.rows[last] + button_height - tops.rows[first] + 2 * m};
+  };
+  return {{around(0, 0), around(1, 3), around(4, 5), around(6, 7)}};
 }
 
 // The LAYER option group's two buttons, inside its frame.

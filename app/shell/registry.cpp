@@ -6,6 +6,11 @@
 #include "../plan100/frmW5_10.h"
 #include "../plan100/frmW6_10.h"
 #include "../plan100/frmW7_10.h"
+#include "../plan50/frmW1_50.h"
+#include "../plan50/frmW2_50.h"
+#include "../plan50/frmW6_50.h"
+#include "../plan50/frmW6_51.h"
+#include "../section/frmW1_50_3.h"
 #include "../stairs_symbols/frmK1.h"
 #include "../stairs_symbols/frmStar.h"
 #include "dialog.h"
@@ -21,6 +26,11 @@ std::span<const Dialog* const> all_dialogs() {
       &plan100::frmW5_10(),
       &plan100::frmW6_10(),
       &plan100::frmW7_10(),
+      &plan50::frmW1_50(),
+      &plan50::frmW2_50(),
+      &plan50::frmW6_50(),
+      &plan50::frmW6_51(),
+      &section::frmW1_50_3(),
       &stairs_symbols::frmStar(),
       &stairs_symbols::frmK1(),
   };
