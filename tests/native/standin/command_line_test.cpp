@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{0, 0}, {100, 0}}, {{100, 50}, {110, 50}}}},
         LineCase{"RelativeAndLastPoint", "LINE 5,5 @ @0,-5  ", {{{5, 5}, {5, 5}}, {{5, 5}, {5, 0}}}},
         LineCase{"PolarRelative", "LINE 0,0 @100<90  ", {{{0, 0}, {0, 100}}}},
+        // Backwards, and a repeated point inside one LINE: each drawn as given.
+        LineCase{"NegativeAndZeroLengthSegments", "LINE 10,10 @-30,0 @0,0 @0,-5   @0,0 @25,0  ",
+                 {{{10, 10}, {-20, 10}}, {{-20, 10}, {-20, 10}}, {{-20, 10}, {-20, 5}}, {{-20, 5}, {5, 5}}}},
         LineCase{"ThreeCoordinates", "LINE 1,2,0 3,4,0  ", {{{1, 2}, {3, 4}}}},
         LineCase{"CaseInsensitiveAndInternationalName", "_line 0,0 1,0  ", {{{0, 0}, {1, 0}}}},
         LineCase{"Alias", "L 0,0 1,0  ", {{{0, 0}, {1, 0}}}},
