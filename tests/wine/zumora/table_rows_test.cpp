@@ -1,0 +1,144 @@
+// Rows of the geometry table drawn through the GUI: the dialog opened from MAIN's menu, the
+// row's options clicked and boxes typed, the draw buttons pressed and the base point typed at
+// the stand-in's prompt; the exported drawing must hold the row's lines in world coordinates,
+// on the layer that was current (layer mode 0), and nothing else.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "driver.h"
+#include "drawing.h"
+#include "geometry_rows.h"
+#include "shell/dialog.h"
+
+namespace zumora_drive {
+namespace {
+
+constexpr char kCommandPrompt[] = "ｺﾏﾝﾄﾞ:";
+constexpr char kPointPrompt[] = "点を指定:";
+constexpr char kSnapsRestored[] = "END,MID,INT,CEN,NOD,INS,PER";
+constexpr char kCurrentLayer[] = "壁";
+
+struct RowCase {
+  const char* name;
+  const char* dialog;
+  const char* row;               // the row of the geometry table
+  std::vector<WORD> menu_keys;   // in "作図(&D)"
+  Release release;
+  const char* point;             // typed at the point prompt (in the turned UCS for plans)
+  double x, y;
+};
+
+const RowCase kCases[] = {
+    {"SlidingDetailLt98", "frmW1_50", "Tiled", {VK_DOWN, VK_RIGHT}, Release::lt98, "2000,1000", 2000, 1000},
+    {"SlidingDetailLt2000", "frmW1_50", "Tiled", {VK_DOWN, VK_RIGHT}, Release::lt2000, "-700,2500", -700, 2500},
+    {"SectionLt98", "frmW1_50_3", "RightWallFace", {VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}, Release::lt98,
+     "1500,-300", 1500, -300},
+    {"SectionLt2000", "frmW1_50_3", "OddSizesRightFace", {VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}, Release::lt2000,
+     "-400,800", -400, 800},
+};
+
+void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
+
+const zumora::geometry::Row* find_row(const RowCase& c) {
+  for (const auto& r : zumora::geometry::all_rows())
+    if (r.dialog == c.dialog && r.name == c.row) return &r;
+  return nullptr;
+}
+
+bool ends_with(std::string t, std::string_view tail) {
+  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.pop_back();
+  return t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool close_to(double a, double b) { return std::fabs(a - b) <= 1e-6; }
+bool same_line(const Segment& a, const Segment& b) {
+  return (close_to(a.x1, b.x1) && close_to(a.y1, b.y1) && close_to(a.x2, b.x2) && close_to(a.y2, b.y2)) ||
+         (close_to(a.x1, b.x2) && close_to(a.y1, b.y2) && close_to(a.x2, b.x1) && close_to(a.y2, b.y1));
+}
+
+class DrawnRow : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(DrawnRow, TheTablesLinesLieWhereTheRowSays) {
+  const RowCase& c = GetParam();
+  const zumora::geometry::Row* row = find_row(c);
+  ASSERT_NE(row, nullptr) << c.dialog << " " << c.row;
+  const zumora::Dialog* d = zumora::find_dialog(c.dialog);
+  ASSERT_NE(d, nullptr);
+
+  Cad cad(c.release, std::string(c.name) + ".dwg");
+  ASSERT_TRUE(cad.ready()) << cad.failure();
+  ASSERT_TRUE(cad.others().empty()) << "another CAD window is up: the dialog could link to it instead";
+  ASSERT_TRUE(cad.type(std::string("-LAYER M ") + kCurrentLayer + "  ")) << cad.history();
+  Zumora zumora;
+  ASSERT_TRUE(zumora.process().started()) << "cannot start " << zumora.process().command();
+  ASSERT_NE(zumora.wait_main(), nullptr) << "MAIN did not come up";
+  std::string failure;
+  const DialogWindow dialog = zumora.open_dialog(c.menu_keys, d->form->caption, c.dialog, &failure);
+  ASSERT_TRUE(dialog) << failure;
+
+  for (const auto& [group, index] : row->clicks) {
+    for (const auto& g : d->form->option_groups) {
+      if (g.name != group) continue;
+      const auto& option = g.buttons[static_cast<std::size_t>(index)];
+      ASSERT_TRUE(click(dialog.hwnd(), option.caption)) << "no option button " << option.caption;
+      EXPECT_TRUE(wait_until([&] { return dialog.box_text(g.state_box) == option.value; }, 15)) << option.caption;
+    }
+  }
+  for (const auto& [box, text] : row->typed) ASSERT_TRUE(dialog.set_box(box, text)) << box;
+
+  if (c.release == Release::lt98) {
+    const std::size_t threads = zumora.process().threads();
+    ASSERT_TRUE(click(dialog.hwnd(), "９８作図"));
+    ASSERT_TRUE(answer_point_prompt(cad, zumora.process(), threads, c.point, &failure)) << failure << "\n"
+                                                                                       << cad.history();
+  } else {
+    ASSERT_TRUE(click(dialog.hwnd(), "２０００基点"));
+    ASSERT_TRUE(wait_until([&] { return ends_with(cad.command_line(), kPointPrompt); }, 60))
+        << "no base point prompt; command line \"" << cad.command_line() << "\"\n" << cad.history();
+    cad.type_keys(std::string(c.point) + " ");
+    ASSERT_TRUE(wait_until([&] { return ends_with(cad.command_line(), kCommandPrompt); }, 30)) << cad.command_line();
+    ASSERT_TRUE(click(dialog.hwnd(), "２０００作図"));
+  }
+  wait_until([&] { return cad.history().find(kSnapsRestored) != std::string::npos || zumora.message_box(); }, 90);
+  ASSERT_EQ(zumora.message_box(), nullptr) << "Zumora says: " << message_text(zumora.message_box());
+  ASSERT_TRUE(cad.wait_history(kSnapsRestored, 1) &&
+              wait_until([&] { return ends_with(cad.command_line(), kCommandPrompt); }, 30))
+      << "the draw routine did not reach its end; command line \"" << cad.command_line() << "\"\n" << cad.history();
+  screenshot(std::string("standin_") + c.name);
+
+  const std::string dxf = settings().out + "\\" + c.name + ".dxf";
+  ASSERT_TRUE(cad.export_dxf(dxf)) << "DXFOUT wrote nothing\n" << cad.history();
+  const DxfContents drawing = read_dxf(dxf);
+  ASSERT_TRUE(drawing.error.empty()) << drawing.error;
+  EXPECT_TRUE(drawing.other_entities.empty()) << "first other entity: " << drawing.other_entities.front();
+
+  // The row's lines turned by its angle about the base point typed in the turned UCS.
+  double bx, by;
+  to_world(c.x, c.y, row->degrees, &bx, &by);
+  std::vector<Segment> expected;
+  for (const auto& w : row->expected) {
+    ASSERT_EQ(w.kind, zumora::geometry::Want::Kind::line) << "rows drawn here hold lines only";
+    expected.push_back({w.a.x, w.a.y, w.b.x, w.b.y, kCurrentLayer, w.layer});
+  }
+  expected = placed(expected, bx, by, row->degrees);
+  std::vector<Segment> drawn = drawing.lines;
+  for (const Segment& e : expected) {
+    const auto it = std::find_if(drawn.begin(), drawn.end(), [&](const Segment& s) { return same_line(e, s); });
+    if (it == drawn.end()) {
+      ADD_FAILURE() << "missing line (" << e.x1 << "," << e.y1 << ")-(" << e.x2 << "," << e.y2 << ") of " << e.name;
+      continue;
+    }
+    EXPECT_EQ(it->layer, kCurrentLayer);
+    drawn.erase(it);
+  }
+  for (const Segment& s : drawn)
+    ADD_FAILURE() << "unexpected line (" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Zumora, DrawnRow, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zumora_drive
