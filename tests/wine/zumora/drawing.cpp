@@ -37,6 +37,20 @@ DxfContents read_dxf(const std::string& path) {
     if (c == 2 && i > 0 && pairs[i - 1] == std::pair<int, std::string>{0, "SECTION"}) in_entities = v == "ENTITIES";
     if (c == 0 && v == "ENDSEC") in_entities = false;
     if (!in_entities || c != 0) continue;
+    if (v == "ARC") {
+      ArcEntity a;
+      for (std::size_t j = i + 1; j < pairs.size() && pairs[j].first != 0; ++j) {
+        const auto& [gc, gv] = pairs[j];
+        if (gc == 8) a.layer = gv;
+        if (gc == 10) a.cx = std::stod(gv);
+        if (gc == 20) a.cy = std::stod(gv);
+        if (gc == 40) a.radius = std::stod(gv);
+        if (gc == 50) a.start_deg = std::stod(gv);
+        if (gc == 51) a.end_deg = std::stod(gv);
+      }
+      out.arcs.push_back(a);
+      continue;
+    }
     if (v != "LINE") {
       out.other_entities.push_back(v);
       continue;

@@ -13,9 +13,16 @@ struct Segment {
   std::string name;   // what it is, for messages
 };
 
+// An ARC: counter-clockwise from start_deg to end_deg about (cx, cy).
+struct ArcEntity {
+  double cx = 0, cy = 0, radius = 0, start_deg = 0, end_deg = 0;
+  std::string layer;  // CP932
+};
+
 struct DxfContents {
   std::vector<Segment> lines;
-  std::vector<std::string> other_entities;  // types of entities that are not LINEs
+  std::vector<ArcEntity> arcs;
+  std::vector<std::string> other_entities;  // types of entities that are neither LINEs nor ARCs
   std::string error;                        // the file could not be read
 };
 DxfContents read_dxf(const std::string& path);

@@ -113,6 +113,7 @@ TEST_P(DrawnWindow, EveryLineLiesWhereTheTableSays) {
   const DxfContents drawing = read_dxf(dxf);
   ASSERT_TRUE(drawing.error.empty()) << drawing.error;
   EXPECT_TRUE(drawing.other_entities.empty()) << "first other entity: " << drawing.other_entities.front();
+  EXPECT_TRUE(drawing.arcs.empty()) << drawing.arcs.size() << " arcs drawn";
 
   double bx, by;
   to_world(c.x, c.y, c.degrees, &bx, &by);
