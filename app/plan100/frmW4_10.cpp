@@ -32,8 +32,8 @@ constexpr TextBox boxes[] = {
 
 // The hinge frame is narrow: its two buttons stand one above the other.
 constexpr OptionButton hinge_buttons[] = {
-    {"左側", "0", {120, 210, 600, 195}, {}, "吊り元を左側にする。"},
-    {"右側", "1", {120, 420, 600, 195}, {}, "吊り元を右側にする。"},
+    {"左側", "0", {120, 210, 690, 195}, {}, "吊り元を左側にする。"},
+    {"右側", "1", {120, 420, 690, 195}, {}, "吊り元を右側にする。"},
 };
 
 constexpr OptionGroup option_groups[] = {

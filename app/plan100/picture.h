@@ -45,8 +45,8 @@ constexpr auto join(const std::array<forms::Line, N>&... parts) {
 
 // The LAYER group's buttons in a frame narrower than the usual 2295 twips.
 inline constexpr forms::OptionButton narrow_layer_mode_buttons[] = {
-    {"現在画層", "0", {120, 210, 960, 195}},
-    {"指定画層", "1", {1080, 210, 960, 195}},
+    {"現在画層", "0", {90, 210, 990, 195}},
+    {"指定画層", "1", {1095, 210, 990, 195}},
 };
 
 }  // namespace zumora::plan100::picture
