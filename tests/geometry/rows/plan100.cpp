@@ -128,7 +128,23 @@ GEOMETRY_ROWS(plan100) {
     r.layer_modes = LayerModes::current_only;
     rows.push_back(std::move(r));
   }
-  rows.front().live = true;
+  // Other widths and angles; the point is typed in the turned system.
+  rows.push_back(turned_30("frmW1_10", "Width1650", "1650", "150", sliding(1650, 150)));
+  rows.push_back(turned_30("frmW2_10", "Width900", "900", "175", fixed(900, 175)));
+  Row minus = turned_30("frmW1_10", "AngleMinus22_5", "1801", "175", sliding(1801, 175));
+  minus.typed.back().second = "-22.5";
+  minus.degrees = -22.5;
+  rows.push_back(std::move(minus));
+  // A wall thickness that is not a number stops both LT 2000 routines before anything is
+  // drawn.
+  Row not_number = turned_30("frmW1_10", "WallNotNumber", "1800", "abc", {});
+  not_number.stops = true;
+  not_number.releases = Releases::lt2000_only;
+  rows.push_back(std::move(not_number));
+  for (Row& r : rows)
+    r.live = (r.dialog == "frmW1_10" && (r.name == "Defaults" || r.name == "Width1650" || r.name == "AngleMinus22_5" ||
+                                         r.name == "DecimalThickness" || r.name == "WallNotNumber")) ||
+             (r.dialog == "frmW2_10" && r.name == "Width900");
 
   const std::vector<Row> swings = {
       defaults("frmW3_10", casement(800, 180, false)),

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,21 @@ Fields fields_for(const Dialog& d, const Row& row, bool designated) {
   return fields;
 }
 
+// Every expected entity found exactly once among `drawn`, nothing else.
+void expect_entities(std::vector<Entity> drawn, const std::vector<Want>& expected, const Placement& place,
+                     bool designated) {
+  for (const Want& w : expected) {
+    auto it = std::find_if(drawn.begin(), drawn.end(),
+                           [&](const Entity& e) { return matches(e, w, place, designated); });
+    if (it == drawn.end()) {
+      ADD_FAILURE() << "missing " << describe(w);
+      continue;
+    }
+    drawn.erase(it);
+  }
+  for (const auto& e : drawn) ADD_FAILURE() << "unexpected " << describe(e);
+}
+
 class GeometrySuite : public ::testing::TestWithParam<Case> {};
 
 TEST_P(GeometrySuite, DrawsItsElement) {
@@ -173,38 +189,36 @@ TEST_P(GeometrySuite, DrawsItsElement) {
 
   CadLink link(run.release, base);
   const auto no_pause = [] { return true; };
+  // Stopped right after AcActive: nothing typed, nothing drawn.
+  const auto expect_stopped = [&](const StepList& steps) {
+    EXPECT_TRUE(steps.stopped());
+    for (const Step& s : steps.steps) EXPECT_EQ(s.kind, StepKind::activate) << s.text;
+    const std::size_t before = link.cad().entities().size();
+    execute(steps, link, no_pause);
+    EXPECT_EQ(link.cad().entities().size(), before);
+  };
   if (!lt98) {
     const StepList steps = d->routine(forms::ButtonRole::base_point_2000)(fields);
+    // A row that stops may already stop at the base point.
+    if (row.stops && steps.stopped()) {
+      expect_stopped(steps);
+      expect_stopped(draw(fields));
+      return;
+    }
     const Outcome out = execute(steps, link, no_pause);
     ASSERT_TRUE(out.error.empty()) << out.error;
     link.pick_base();
   }
   const StepList steps = draw(fields);
   if (row.stops) {
-    // Stopped right after AcActive: nothing typed, nothing drawn.
-    EXPECT_TRUE(steps.stopped());
-    for (const Step& s : steps.steps) EXPECT_EQ(s.kind, StepKind::activate) << s.text;
-    const std::size_t before = link.cad().entities().size();
-    execute(steps, link, no_pause);
-    EXPECT_EQ(link.cad().entities().size(), before);
+    expect_stopped(steps);
     return;
   }
   ASSERT_FALSE(steps.stopped()) << steps.error;
   const Outcome out = execute(steps, link, no_pause);
   ASSERT_TRUE(out.error.empty()) << out.error;
 
-  const Placement place(row.degrees);
-  std::vector<Entity> drawn = link.cad().entities();
-  for (const Want& w : row.expected) {
-    auto it = std::find_if(drawn.begin(), drawn.end(),
-                           [&](const Entity& e) { return matches(e, w, place, run.designated); });
-    if (it == drawn.end()) {
-      ADD_FAILURE() << "missing " << describe(w);
-      continue;
-    }
-    drawn.erase(it);
-  }
-  for (const auto& e : drawn) ADD_FAILURE() << "unexpected " << describe(e);
+  expect_entities(link.cad().entities(), row.expected, Placement(row.degrees), run.designated);
 
   EXPECT_TRUE(link.cad().idle()) << "left running: " << link.cad().command_line();
   EXPECT_EQ(link.cad().variable("OSMODE").value_or("?"), "239");  // END,MID,INT,CEN,NOD,INS,PER
@@ -219,6 +233,41 @@ TEST_P(GeometrySuite, DrawsItsElement) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, GeometrySuite, ::testing::ValuesIn(all_runs()),
                          [](const ::testing::TestParamInfo<Case>& info) { return run_name(info.param); });
+
+const Row& row_named(const std::string& dialog, const std::string& name) {
+  for (const Row& row : all_rows())
+    if (row.dialog == dialog && row.name == name) return row;
+  throw std::runtime_error("no row " + dialog + "_" + name);
+}
+
+// The three symbols one after another in one drawing, at one point: each routine starts at
+// the command prompt the one before left (LT 2000's TEXT, which takes lines until an empty
+// one, must not swallow the next routine).
+TEST(GeometryTable, SymbolsOneAfterAnotherEachStartAtThePrompt) {
+  const Dialog* d = find_dialog("frmK1");
+  ASSERT_NE(d, nullptr);
+  for (const auto release : {standin::Release::LT98, standin::Release::LT2000}) {
+    const bool lt98 = release == standin::Release::LT98;
+    SCOPED_TRACE(lt98 ? "LT98" : "LT2000");
+    CadLink link(release, base);
+    std::vector<Want> all;
+    for (const char* name : {"BubbleDefaults", "LevelDefaults", "FittingDefaults"}) {
+      const Row& row = row_named("frmK1", name);
+      const Fields fields = fields_for(*d, row, true);
+      if (!lt98) {
+        ASSERT_TRUE(execute(d->routine(forms::ButtonRole::base_point_2000)(fields), link, [] { return true; })
+                        .error.empty());
+        link.pick_base();
+      }
+      const Outcome out = execute(d->routine(lt98 ? row.draw_98 : row.draw_2000)(fields), link, [] { return true; });
+      ASSERT_TRUE(out.error.empty()) << name << ": " << out.error;
+      all.insert(all.end(), row.expected.begin(), row.expected.end());
+    }
+    expect_entities(link.cad().entities(), all, Placement(0), true);
+    EXPECT_TRUE(link.cad().idle()) << "left running: " << link.cad().command_line();
+    EXPECT_EQ(link.cad().variable("OSMODE").value_or("?"), "239");
+  }
+}
 
 TEST(GeometryTable, RowsNameTheirDialogsAndAreUnique) {
   std::vector<std::string> names;

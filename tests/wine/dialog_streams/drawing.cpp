@@ -9,6 +9,8 @@
 namespace dialog_streams {
 namespace {
 
+using Kind = Want::Kind;
+
 std::string trimmed(std::string s) {
   const auto blank = [](char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; };
   while (!s.empty() && blank(s.back())) s.pop_back();
@@ -30,6 +32,8 @@ std::string text_of(const Groups& g, int code) {
   return it == g.end() ? std::string() : it->second;
 }
 
+Pt point(const Groups& g, int x_code) { return {number(g, x_code), number(g, x_code + 10)}; }
+
 // DXF groups 72 (0 left, 1 centre, 2 right, 4 middle) and 73 (0 baseline, 1 bottom,
 // 2 middle, 3 top) as the option letters of TEXT.
 std::string justification(int h, int v) {
@@ -48,78 +52,91 @@ std::string justification(int h, int v) {
 }
 
 void add_entity(Drawing& d, const std::string& type, const Groups& g) {
-  const std::string layer = text_of(g, 8);
+  Want w;
+  w.layer = text_of(g, 8);
   if (type == "LINE") {
-    d.lines.push_back({{number(g, 10), number(g, 20)}, {number(g, 11), number(g, 21)}, "", layer});
-  } else if (type == "CIRCLE") {
-    d.circles.push_back({{number(g, 10), number(g, 20)}, number(g, 40), "", layer});
+    w.kind = Kind::line;
+    w.a = point(g, 10);
+    w.b = point(g, 11);
+  } else if (type == "ARC" || type == "CIRCLE") {
+    w.kind = type == "ARC" ? Kind::arc : Kind::circle;
+    w.centre = point(g, 10);
+    w.radius = number(g, 40);
+    w.start_deg = number(g, 50);
+    w.end_deg = number(g, 51);
   } else if (type == "TEXT") {
+    w.kind = Kind::text;
     const int h = static_cast<int>(number(g, 72));
     const int v = static_cast<int>(number(g, 73));
     // A justified text is placed by its second alignment point; a left one by its first.
-    const bool justified = h != 0 || v != 0;
-    const Point at = justified ? Point{number(g, 11), number(g, 21)} : Point{number(g, 10), number(g, 20)};
-    d.texts.push_back({at, justification(h, v), number(g, 40), number(g, 50), text_of(g, 1), "", layer});
+    w.at = h != 0 || v != 0 ? point(g, 11) : point(g, 10);
+    w.justify = justification(h, v);
+    w.height = number(g, 40);
+    w.rotation_deg = number(g, 50);
+    w.text = text_of(g, 1);
   } else {
     d.other_entities.push_back(type);
+    return;
   }
+  d.entities.push_back(std::move(w));
 }
 
-std::string format_point(Point p) {
+std::string format_point(Pt p) {
   char buf[96];
   std::snprintf(buf, sizeof buf, "(%.9g, %.9g)", p.x, p.y);
   return buf;
 }
 
-std::string on(const std::string& layer) { return layer.empty() ? std::string() : " on \"" + layer + "\""; }
-
-std::string describe(const Line& l) {
-  return "LINE " + format_point(l.from) + " -> " + format_point(l.to) + on(l.layer);
-}
-std::string describe(const Circle& c) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, " r %.9g", c.radius);
-  return "CIRCLE " + format_point(c.centre) + buf + on(c.layer);
-}
-std::string describe(const Text& t) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, " height %.9g rotation %.9g", t.height, t.rotation);
-  return "TEXT \"" + t.content + "\" " + (t.justify.empty() ? std::string("left") : t.justify) + " at " +
-         format_point(t.at) + buf + on(t.layer);
-}
-
 bool near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
-bool near(Point a, Point b, double tolerance) { return near(a.x, b.x, tolerance) && near(a.y, b.y, tolerance); }
-
-// `a` expected, `b` drawn.
-bool same_layer(const std::string& a, const std::string& b) { return a.empty() || a == b; }
-bool same(const Line& a, const Line& b, double t) {
-  return near(a.from, b.from, t) && near(a.to, b.to, t) && same_layer(a.layer, b.layer);
-}
-bool same(const Circle& a, const Circle& b, double t) {
-  return near(a.centre, b.centre, t) && near(a.radius, b.radius, t) && same_layer(a.layer, b.layer);
-}
-bool same(const Text& a, const Text& b, double t) {
-  return near(a.at, b.at, t) && a.justify == b.justify && near(a.height, b.height, t) &&
-         near(a.rotation, b.rotation, t) && a.content == b.content && same_layer(a.layer, b.layer);
+bool near(Pt a, Pt b, double tolerance) { return near(a.x, b.x, tolerance) && near(a.y, b.y, tolerance); }
+bool same_angle(double a, double b, double tolerance) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return d <= tolerance || 360.0 - d <= tolerance;
 }
 
-template <class T>
-void match(const std::vector<T>& expected, const std::vector<T>& drawn, double tolerance,
-           std::vector<std::string>& misses) {
-  std::vector<bool> used(drawn.size(), false);
-  for (const T& e : expected) {
-    bool found = false;
-    for (std::size_t i = 0; i < drawn.size() && !found; ++i) {
-      if (!used[i] && same(e, drawn[i], tolerance)) used[i] = found = true;
-    }
-    if (!found) misses.push_back("missing " + e.what + ": " + describe(e));
+// `e` expected (its layer already the one it must be on), `d` drawn.
+bool same(const Want& e, const Want& d, double t) {
+  if (e.kind != d.kind || e.layer != d.layer) return false;
+  switch (e.kind) {
+    case Kind::line:
+      return (near(e.a, d.a, t) && near(e.b, d.b, t)) || (near(e.a, d.b, t) && near(e.b, d.a, t));
+    case Kind::arc:
+      return near(e.centre, d.centre, t) && near(e.radius, d.radius, t) && same_angle(e.start_deg, d.start_deg, t) &&
+             same_angle(e.end_deg, d.end_deg, t);
+    case Kind::circle:
+      return near(e.centre, d.centre, t) && near(e.radius, d.radius, t);
+    case Kind::text:
+      return near(e.at, d.at, t) && e.justify == d.justify && near(e.height, d.height, t) &&
+             same_angle(e.rotation_deg, d.rotation_deg, t) && e.text == d.text;
   }
-  for (std::size_t i = 0; i < drawn.size(); ++i)
-    if (!used[i]) misses.push_back("drawn but not expected: " + describe(drawn[i]));
+  return false;
 }
 
 }  // namespace
+
+std::string describe(const Want& w) {
+  char buf[160];
+  std::string out;
+  switch (w.kind) {
+    case Kind::line:
+      out = "LINE " + format_point(w.a) + " -> " + format_point(w.b);
+      break;
+    case Kind::arc:
+      std::snprintf(buf, sizeof buf, " r %.9g from %.9g to %.9g deg", w.radius, w.start_deg, w.end_deg);
+      out = "ARC " + format_point(w.centre) + buf;
+      break;
+    case Kind::circle:
+      std::snprintf(buf, sizeof buf, " r %.9g", w.radius);
+      out = "CIRCLE " + format_point(w.centre) + buf;
+      break;
+    case Kind::text:
+      std::snprintf(buf, sizeof buf, " height %.9g rotation %.9g", w.height, w.rotation_deg);
+      out = "TEXT \"" + w.text + "\" " + (w.justify.empty() ? std::string("left") : w.justify) + " at " +
+            format_point(w.at) + buf;
+      break;
+  }
+  return out + " on \"" + w.layer + "\"";
+}
 
 Drawing read_dxf(const std::string& path) {
   Drawing d;
@@ -162,42 +179,33 @@ Drawing read_dxf(const std::string& path) {
   return d;
 }
 
-std::vector<std::string> compare(const Drawing& expected, const Drawing& drawn, double tolerance) {
+Want placed(Want w, Pt base, double degrees) {
+  const auto world = [&](Pt p) { return zumora::geometry::turned({p.x + base.x, p.y + base.y}, degrees); };
+  w.a = world(w.a);
+  w.b = world(w.b);
+  w.centre = world(w.centre);
+  w.at = world(w.at);
+  w.start_deg += degrees;
+  w.end_deg += degrees;
+  w.rotation_deg += degrees;
+  return w;
+}
+
+std::vector<std::string> compare(const std::vector<Want>& expected, const Drawing& drawn,
+                                 const std::function<std::string(const Want&)>& layer_of, double tolerance) {
   std::vector<std::string> misses;
-  match(expected.lines, drawn.lines, tolerance, misses);
-  match(expected.circles, drawn.circles, tolerance, misses);
-  match(expected.texts, drawn.texts, tolerance, misses);
+  std::vector<bool> used(drawn.entities.size(), false);
+  for (Want e : expected) {
+    e.layer = layer_of(e);
+    bool found = false;
+    for (std::size_t i = 0; i < drawn.entities.size() && !found; ++i)
+      if (!used[i] && same(e, drawn.entities[i], tolerance)) used[i] = found = true;
+    if (!found) misses.push_back("missing " + describe(e));
+  }
+  for (std::size_t i = 0; i < drawn.entities.size(); ++i)
+    if (!used[i]) misses.push_back("drawn but not expected: " + describe(drawn.entities[i]));
   for (const std::string& type : drawn.other_entities) misses.push_back("drawn but not expected: " + type);
   return misses;
-}
-
-std::vector<std::string> not_on_layer(const Drawing& drawn, const std::string& layer) {
-  std::vector<std::string> out;
-  for (const Line& l : drawn.lines)
-    if (l.layer != layer) out.push_back(describe(l));
-  for (const Circle& c : drawn.circles)
-    if (c.layer != layer) out.push_back(describe(c));
-  for (const Text& t : drawn.texts)
-    if (t.layer != layer) out.push_back(describe(t));
-  return out;
-}
-
-namespace {
-
-template <class T>
-void give_layers(std::vector<T>& entities, const std::vector<LayerRule>& rules) {
-  for (T& e : entities)
-    for (const LayerRule& rule : rules)
-      if (e.what.rfind(rule.what_prefix, 0) == 0) e.layer = rule.layer;
-}
-
-}  // namespace
-
-Drawing on_layers(Drawing d, const std::vector<LayerRule>& rules) {
-  give_layers(d.lines, rules);
-  give_layers(d.circles, rules);
-  give_layers(d.texts, rules);
-  return d;
 }
 
 }  // namespace dialog_streams

@@ -1,67 +1,39 @@
-// What a drawing holds, as far as these tests look at it: lines, circles and single-line
-// texts in world coordinates. Used both for what the stand-in exported and for what the
-// dialogs must draw.
+// What the stand-in exported, read back from its R12 DXF as entities of the geometry table's
+// kinds (lines, arcs, circles, single-line texts) in world coordinates, and compared with
+// what a row expects.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "geometry_rows.h"
+
 namespace dialog_streams {
 
-struct Point {
-  double x = 0, y = 0;
-};
-
-struct Line {
-  Point from, to;
-  std::string what;   // expected: what it stands for
-  std::string layer = {};  // drawn: its layer; expected: "" for any layer
-};
-
-struct Circle {
-  Point centre;
-  double radius = 0;
-  std::string what;
-  std::string layer = {};
-};
-
-// A text by the point it was given for its justification ("" left, "M" middle, "ML" middle
-// left, ...), its height, rotation and content (CP932).
-struct Text {
-  Point at;
-  std::string justify;
-  double height = 0;
-  double rotation = 0;
-  std::string content;
-  std::string what;
-  std::string layer = {};
-};
+using zumora::geometry::Pt;
+using zumora::geometry::Want;
 
 struct Drawing {
-  std::vector<Line> lines;
-  std::vector<Circle> circles;
-  std::vector<Text> texts;
+  std::vector<Want> entities;               // in the order of the file
   std::vector<std::string> other_entities;  // types of anything else drawn
   std::string error;                        // the file could not be read
-
-  std::size_t size() const { return lines.size() + circles.size() + texts.size() + other_entities.size(); }
 };
 
-// The LINE, CIRCLE and TEXT entities of an R12 ASCII DXF.
+// The LINE, ARC, CIRCLE and TEXT entities of an R12 ASCII DXF (a text by the point given
+// for its justification: "" left, "M" middle, "ML" middle left, ...).
 Drawing read_dxf(const std::string& path);
 
-// Every expected entity drawn exactly once (lines in their direction, on its layer when it
-// names one) and nothing else, within `tolerance`; one message per miss or extra.
-std::vector<std::string> compare(const Drawing& expected, const Drawing& drawn, double tolerance = 1e-6);
+// A row's entity in world coordinates: turned by `degrees` about the origin after moving by
+// `base` (the point typed at the Id prompt in a coordinate system turned by the same angle).
+Want placed(Want w, Pt base, double degrees);
 
-// Every entity of the drawing on `layer`; one message per entity elsewhere.
-std::vector<std::string> not_on_layer(const Drawing& drawn, const std::string& layer);
+// Every expected entity (world) drawn exactly once, on the layer `layer_of` names for it,
+// and nothing else, within `tolerance`; one message per miss or extra.
+std::vector<std::string> compare(const std::vector<Want>& expected, const Drawing& drawn,
+                                 const std::function<std::string(const Want&)>& layer_of,
+                                 double tolerance = 1e-6);
 
-// Gives each entity whose `what` starts with a prefix that layer.
-struct LayerRule {
-  const char* what_prefix;
-  const char* layer;
-};
-Drawing on_layers(Drawing d, const std::vector<LayerRule>& rules);
+std::string describe(const Want& w);
 
 }  // namespace dialog_streams

@@ -1,22 +1,25 @@
-// Every drawing dialog's real step list, built by its own routine from its fields, handed by
-// the program's executor to the real control placed as the dialogs place it, typed into the
-// stand-in CAD in LT 98 or LT 2000 mode. The base point is typed at the stand-in's prompt as
-// a user would; afterwards the stand-in must be idle with the running object snaps back, and
-// its exported drawing must hold exactly the element's geometry in world coordinates.
+// Every live row of the geometry table: the dialog's real step lists, built by its own
+// routines from the row's fields, handed by the program's executor to the real control
+// placed as the dialogs place it, typed into the stand-in CAD in LT 98 or LT 2000 mode. The
+// base point is typed at the stand-in's prompt as a user would; afterwards the stand-in must
+// be idle with the running object snaps back, and what it exports must hold exactly the
+// row's entities in world coordinates.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <functional>
+#include <map>
+#include <memory>
 #include <ostream>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "control_window.h"
 #include "drawing.h"
-#include "elements.h"
+#include "geometry_rows.h"
 #include "settings.h"
 #include "shell/dialog.h"
 #include "shell/executor.h"
@@ -32,6 +35,7 @@ namespace {
 using winetest::point_prompt;
 using winetest::StandinCad;
 using winetest::wait_until;
+using zumora::geometry::Row;
 
 enum class Release { lt98, lt2000 };
 
@@ -41,122 +45,57 @@ constexpr char current_layer[] = "作図";
 // (END 1, MID 2, CEN 4, NOD 8, INT 32, INS 64, PER 128).
 constexpr char snaps_before[] = "16";
 constexpr char snaps_restored[] = "239";
+// Typed at the Id prompt, in the coordinate system the routine has turned; away from the
+// origin so that a point typed absolute instead of relative shows.
+constexpr Pt base_point{1234.5, -678.25};
 
-struct Case {
-  const char* name;
-  const char* dialog;
+struct Run {
+  const Row* row;
   Release release;
-  const char* button;  // the draw button ("９８作図" or "２０００作図")
-  std::vector<std::pair<const char*, const char*>> boxes;  // typed into the fields
-  std::vector<std::pair<const char*, int>> options;        // option buttons clicked
-  Point point;     // typed at the Id prompt
-  double degrees;  // the angle the routine turns the coordinate system by
-  // The element in its own frame; empty when the routine must stop before drawing.
-  std::function<Drawing()> element;
-  bool stops = false;
-  // Layer mode "1": the layer each part lands on, by what it is. Empty: layer mode "0",
-  // everything on the layer current before the routine.
-  std::vector<LayerRule> layers = {};
+  bool designated;  // layer mode "1"
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+std::string run_name(const Run& r) {
+  return r.row->dialog + "_" + r.row->name + (r.release == Release::lt98 ? "_LT98" : "_LT2000");
+}
+void PrintTo(const Run& r, std::ostream* out) { *out << run_name(r); }
 
-std::string point_text(Point p) {
+bool runs_in(const Row& row, Release release) {
+  using zumora::geometry::Releases;
+  return row.releases == Releases::both || (release == Release::lt98) == (row.releases == Releases::lt98_only);
+}
+
+// Every live row in its releases, with the layer mode "0" (a row only for designated layers
+// with "1").
+std::vector<Run> current_layer_runs() {
+  std::vector<Run> out;
+  for (const Row& row : zumora::geometry::all_rows()) {
+    if (!row.live) continue;
+    for (Release release : {Release::lt98, Release::lt2000})
+      if (runs_in(row, release))
+        out.push_back({&row, release, row.layer_modes == zumora::geometry::LayerModes::designated_only});
+  }
+  return out;
+}
+
+// Designated layers go through the CAD's menu, the same for every row of a draw button: the
+// first live row that draws of each dialog's draw button, in its releases.
+std::vector<Run> designated_runs() {
+  std::vector<Run> out;
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const Row& row : zumora::geometry::all_rows()) {
+    if (!row.live || row.stops || row.layer_modes != zumora::geometry::LayerModes::both) continue;
+    if (!seen.insert({row.dialog, row.draw_98}).second) continue;
+    for (Release release : {Release::lt98, Release::lt2000})
+      if (runs_in(row, release)) out.push_back({&row, release, true});
+  }
+  return out;
+}
+
+std::string point_text(Pt p) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.10g,%.10g", p.x, p.y);
   return buf;
-}
-
-const std::vector<Case>& cases() {
-  static const std::vector<Case> all = {
-      // Stair section: risers, treads, handrail.
-      {"StairDefaults98", "frmStar", Release::lt98, "Command10", {}, {}, {1000, 2000}, 0,
-       [] { return stair(180, 250, 5, 30, 900, 1); }},
-      {"StairDefaults2000", "frmStar", Release::lt2000, "Command3", {}, {}, {1000, 2000}, 0,
-       [] { return stair(180, 250, 5, 30, 900, 1); }},
-      {"StairLeftHalfSteps98", "frmStar", Release::lt98, "Command10", {{"Text3", "4.5"}}, {{"Option1", 1}},
-       {1500, 2500}, 0, [] { return stair(180, 250, 4.5, 30, 900, -1); }},
-      {"StairLeftNoSteps2000", "frmStar", Release::lt2000, "Command3", {{"Text3", "0"}}, {{"Option1", 1}},
-       {-800, 1200}, 0, [] { return stair(180, 250, 0, 30, 900, -1); }},
-      {"StairVerticalRisers2000", "frmStar", Release::lt2000, "Command3",
-       {{"Text1", "175"}, {"Text2", "260"}, {"Text3", "5.5"}, {"Text4", "0"}, {"Text7", "850"}}, {},
-       {1000, 2000}, 0, [] { return stair(175, 260, 5.5, 0, 850, 1); }},
-      {"StairVerticalRisers98", "frmStar", Release::lt98, "Command10",
-       {{"Text1", "175"}, {"Text2", "260"}, {"Text3", "5.5"}, {"Text4", "0"}, {"Text7", "850"}}, {},
-       {1000, 2000}, 0, [] { return stair(175, 260, 5.5, 0, 850, 1); }},
-
-      // Grid-line bubble: circle and name.
-      {"BubbleDefaults98", "frmK1", Release::lt98, "Command10", {}, {}, {1000, 2000}, 0,
-       [] { return grid_bubble(50, 4, 0, -1, "X01"); }},
-      {"BubbleDefaults2000", "frmK1", Release::lt2000, "Command3", {}, {}, {1000, 2000}, 0,
-       [] { return grid_bubble(50, 4, 0, -1, "X01"); }},
-      {"BubbleLeftLarge200th2000", "frmK1", Release::lt2000, "Command3", {},
-       {{"Option1", 0}, {"Option2", 0}, {"Option3", 1}}, {3000, -1500}, 0,
-       [] { return grid_bubble(200, 5, 1, 0, "X01"); }},
-      {"BubbleBelow30thSpaces98", "frmK1", Release::lt98, "Command10", {{"Text1", "Y 12 A"}},
-       {{"Option1", 3}, {"Option3", 3}}, {1000, 2000}, 0, [] { return grid_bubble(30, 4, 0, 1, "Y 12 A"); }},
-      {"BubbleRightNoName2000", "frmK1", Release::lt2000, "Command3", {{"Text1", ""}}, {{"Option3", 2}},
-       {1000, 2000}, 0, [] { return grid_bubble(50, 4, -1, 0, ""); }},
-      {"BubbleNoName10th98", "frmK1", Release::lt98, "Command10", {{"Text1", ""}}, {{"Option1", 5}},
-       {1000, 2000}, 0, [] { return grid_bubble(10, 4, 0, -1, ""); }},
-      {"BubbleSpaces2000", "frmK1", Release::lt2000, "Command3", {{"Text1", "X 1 "}}, {{"Option1", 1}},
-       {1000, 2000}, 0, [] { return grid_bubble(100, 4, 0, -1, "X 1 "); }},
-
-      // Level mark: triangle and level text.
-      {"LevelDefaults98", "frmK1", Release::lt98, "Command11", {}, {}, {1000, 2000}, 0,
-       [] { return level_mark(50, "1FL"); }},
-      {"LevelDefaults2000", "frmK1", Release::lt2000, "Command4", {}, {}, {1000, 2000}, 0,
-       [] { return level_mark(50, "1FL"); }},
-      {"Level30th98", "frmK1", Release::lt98, "Command11", {}, {{"Option1", 3}}, {-2500, 700}, 0,
-       [] { return level_mark(30, "1FL"); }},
-      {"Level200thSpaces2000", "frmK1", Release::lt2000, "Command4", {{"Text2", "GL +1 200"}}, {{"Option1", 0}},
-       {1000, 2000}, 0, [] { return level_mark(200, "GL +1 200"); }},
-      {"LevelEmpty2000", "frmK1", Release::lt2000, "Command4", {{"Text2", ""}}, {}, {1000, 2000}, 0,
-       [] { return level_mark(50, ""); }},
-      {"LevelEmpty98", "frmK1", Release::lt98, "Command11", {{"Text2", ""}}, {{"Option1", 4}}, {1000, 2000}, 0,
-       [] { return level_mark(20, ""); }},
-
-      // Fitting symbol: circle, diameter, code and number.
-      {"FittingDefaults98", "frmK1", Release::lt98, "Command12", {}, {}, {1000, 2000}, 0,
-       [] { return fitting_symbol(50, 4, "AW", "1"); }},
-      {"FittingDefaults2000", "frmK1", Release::lt2000, "Command7", {}, {}, {1000, 2000}, 0,
-       [] { return fitting_symbol(50, 4, "AW", "1"); }},
-      {"FittingLarge200th98", "frmK1", Release::lt98, "Command12", {{"Text3", "SD"}, {"Text4", "12"}},
-       {{"Option1", 0}, {"Option2", 0}}, {4000, 3000}, 0, [] { return fitting_symbol(200, 5, "SD", "12"); }},
-      {"FittingNoCode20th2000", "frmK1", Release::lt2000, "Command7", {{"Text3", ""}, {"Text4", "W 3"}},
-       {{"Option1", 4}}, {1000, 2000}, 0, [] { return fitting_symbol(20, 4, "", "W 3"); }},
-      {"FittingNoNumber98", "frmK1", Release::lt98, "Command12", {{"Text3", "A W"}, {"Text4", ""}}, {},
-       {1000, 2000}, 0, [] { return fitting_symbol(50, 4, "A W", ""); }},
-      {"FittingNoNumber2000", "frmK1", Release::lt2000, "Command7", {{"Text3", "A W"}, {"Text4", ""}}, {},
-       {1000, 2000}, 0, [] { return fitting_symbol(50, 4, "A W", ""); }},
-
-      // Windows at 1/100, turned by 30 degrees; the point is typed in the turned system.
-      {"SlidingAngle30_98", "frmW1_10", Release::lt98, "Command8",
-       {{"Text1", "1650"}, {"Text2", "150"}, {"Text3", "30"}}, {}, {2000, 1000}, 30,
-       [] { return sliding_window(1650, 150); }},
-      {"SlidingAngle30_2000", "frmW1_10", Release::lt2000, "Command3",
-       {{"Text1", "1801"}, {"Text2", "180.0"}, {"Text3", "30"}}, {}, {2000, 1000}, 30,
-       [] { return sliding_window(1801, 180); }},
-      {"SlidingAngleMinus22_5_98", "frmW1_10", Release::lt98, "Command8",
-       {{"Text1", "1801"}, {"Text2", "175"}, {"Text3", "-22.5"}}, {}, {-700, 2500}, -22.5,
-       [] { return sliding_window(1801, 175); }},
-      {"FixedAngle30_98", "frmW2_10", Release::lt98, "Command8", {{"Text1", "900"}, {"Text2", "175"}, {"Text3", "30"}},
-       {}, {2000, 1000}, 30, [] { return fixed_window(900, 175); }},
-      {"FixedAngle30_2000", "frmW2_10", Release::lt2000, "Command3",
-       {{"Text1", "900"}, {"Text2", "175"}, {"Text3", "30"}}, {}, {1200, -800}, 30,
-       [] { return fixed_window(900, 175); }},
-      // A wall thickness that is not a number stops both LT 2000 routines of the sliding
-      // window before anything is drawn.
-      {"SlidingWallNotNumber2000", "frmW1_10", Release::lt2000, "Command3",
-       {{"Text1", "1800"}, {"Text2", "abc"}, {"Text3", "30"}}, {}, {2000, 1000}, 30, {}, true},
-      // A flight longer than the step loop can count is refused before anything is sent: no
-      // partial flight.
-      {"StairTooManySteps98", "frmStar", Release::lt98, "Command10", {{"Text3", "40000"}}, {}, {1000, 2000}, 0,
-       {}, true},
-      {"StairTooManySteps2000", "frmStar", Release::lt2000, "Command3", {{"Text3", "32768"}}, {}, {1000, 2000}, 0,
-       {}, true},
-  };
-  return all;
 }
 
 // Types the base point at the stand-in's point prompt, as the user does while the LT 98
@@ -210,43 +149,67 @@ class BasePointTypist {
   std::thread thread_;
 };
 
-// Builds the case's step lists, links the control to `cad`, runs them as the buttons do, and
-// checks the stand-in's state and drawing afterwards.
-void draw_and_check(const Case& c, StandinCad& cad, const std::string& drawing_name) {
-  const zumora::Dialog* dialog = zumora::find_dialog(c.dialog);
-  ASSERT_NE(dialog, nullptr) << c.dialog << " is not registered";
-  const zumora::forms::Button* button = dialog->button(c.button);
-  ASSERT_NE(button, nullptr) << c.dialog << " has no " << c.button;
-  const auto role = c.release == Release::lt98 ? zumora::forms::ButtonRole::draw_98
-                                               : zumora::forms::ButtonRole::draw_2000;
-  ASSERT_EQ(button->role, role) << c.button << " is not a draw button of this release";
+// The layer-mode option group is the one in the frame captioned "LAYER".
+const zumora::forms::OptionGroup* layer_group(const zumora::forms::Form& form) {
+  for (const auto& g : form.option_groups)
+    if (g.frame_caption == "LAYER") return &g;
+  return nullptr;
+}
+
+// What the stand-in has drawn so far, exported; `name` names the file.
+Drawing exported(const StandinCad& cad, const std::string& name) {
+  const std::string dxf = settings().out + "\\" + name + ".dxf";
+  if (!cad.export_dxf(dxf)) return {.error = "DXFOUT wrote nothing to " + dxf + "\n" + cad.history_tail()};
+  return read_dxf(dxf);
+}
+
+// Builds the row's step lists, links the control to `cad`, runs them as the buttons do, and
+// checks the stand-in's state and what the routine added to its drawing.
+void draw_and_check(const Run& run, StandinCad& cad) {
+  const Row& row = *run.row;
+  const zumora::Dialog* dialog = zumora::find_dialog(row.dialog);
+  ASSERT_NE(dialog, nullptr) << row.dialog << " is not registered";
+  const std::string& button_name = run.release == Release::lt98 ? row.draw_98 : row.draw_2000;
+  const zumora::forms::Button* button = dialog->button(button_name);
+  ASSERT_NE(button, nullptr) << row.dialog << " has no " << button_name;
+  const auto role = run.release == Release::lt98 ? zumora::forms::ButtonRole::draw_98
+                                                 : zumora::forms::ButtonRole::draw_2000;
+  ASSERT_EQ(button->role, role) << button_name << " is not a draw button of this release";
 
   zumora::Fields fields(*dialog->form);
-  for (const auto& [box, text] : c.boxes) ASSERT_TRUE(fields.set(box, text)) << "no box " << box;
-  for (const auto& [group, index] : c.options)
+  for (const auto& [group, index] : row.clicks)
     ASSERT_TRUE(fields.choose(group, index)) << "no option " << group << "(" << index << ")";
-  const zumora::StepList draw = dialog->routine(c.button)(fields);
+  for (const auto& [box, text] : row.typed) ASSERT_TRUE(fields.set(box, text)) << "no box " << box;
+  const auto* layers = layer_group(*dialog->form);
+  ASSERT_NE(layers, nullptr) << "no option group in a frame captioned LAYER";
+  ASSERT_TRUE(fields.choose(layers->name, run.designated ? 1 : 0));
+  const zumora::StepList draw = dialog->routine(button_name)(fields);
   zumora::StepList base_point;
-  if (c.release == Release::lt2000) base_point = dialog->routine(zumora::forms::ButtonRole::base_point_2000)(fields);
-  ASSERT_EQ(draw.stopped(), c.stops) << zumora::dump(draw);
+  if (run.release == Release::lt2000)
+    base_point = dialog->routine(zumora::forms::ButtonRole::base_point_2000)(fields);
+  ASSERT_EQ(draw.stopped(), row.stops) << zumora::dump(draw);
 
-  ASSERT_TRUE(cad.type(std::string("-LAYER M ") + current_layer + "  ")) << "the stand-in refused typed input";
+  ASSERT_TRUE(cad.type("\x1b\x1b")) << "the stand-in refused typed input";
+  ASSERT_TRUE(cad.type(std::string("-LAYER M ") + current_layer + "  "));
   ASSERT_TRUE(cad.idle()) << cad.command_line() << "\n" << cad.history_tail();
   ASSERT_TRUE(cad.type(std::string("OSMODE ") + snaps_before + " "));
   ASSERT_EQ(cad.osmode(), snaps_before) << cad.history_tail();
+  // The stand-in may carry earlier runs' drawings: this run's entities are those after them.
+  const Drawing before = exported(cad, run_name(run) + "_before");
+  ASSERT_TRUE(before.error.empty()) << before.error;
 
   ControlWindow host;
   ASSERT_TRUE(host.ready()) << host.failure();
   ASSERT_TRUE(host.control().AcSerch()) << host.control().failure_description();
   ASSERT_EQ(host.linked_count(), 1) << "the search must find exactly the stand-in started here";
 
-  const std::string point = point_text(c.point);
+  const std::string point = point_text(base_point);
   zumora::Outcome outcome;
   const bool picks = std::any_of(draw.steps.begin(), draw.steps.end(),
                                  [](const zumora::Step& st) { return st.kind == zumora::StepKind::pick; });
-  if (c.release == Release::lt98 && !picks) {
+  if (run.release == Release::lt98 && !picks) {
     outcome = zumora::execute(draw, host.control(), host.pause());
-  } else if (c.release == Release::lt98) {
+  } else if (run.release == Release::lt98) {
     BasePointTypist typist(cad, point);
     outcome = zumora::execute(draw, host.control(), host.pause());
     const std::string typing = typist.finish();
@@ -276,120 +239,101 @@ void draw_and_check(const Case& c, StandinCad& cad, const std::string& drawing_n
     cad.type("\x1b\x1b");
     ASSERT_TRUE(cad.idle()) << "Escape did not end it: \"" << cad.command_line() << "\"";
   }
-  EXPECT_EQ(cad.osmode(), c.stops ? snaps_before : snaps_restored)
+  EXPECT_EQ(cad.osmode(), row.stops ? snaps_before : snaps_restored)
       << "running object snaps after the routine\n" << cad.history_tail();
 
-  const std::string dxf = settings().out + "\\" + drawing_name + ".dxf";
-  ASSERT_TRUE(cad.export_dxf(dxf)) << "DXFOUT wrote nothing to " << dxf << "\n" << cad.history_tail();
-  const Drawing drawn = read_dxf(dxf);
+  Drawing drawn = exported(cad, run_name(run));
   ASSERT_TRUE(drawn.error.empty()) << drawn.error;
+  ASSERT_GE(drawn.entities.size(), before.entities.size()) << "the stand-in lost entities";
+  drawn.entities.erase(drawn.entities.begin(), drawn.entities.begin() + static_cast<long>(before.entities.size()));
+  drawn.other_entities.erase(drawn.other_entities.begin(),
+                             drawn.other_entities.begin() + static_cast<long>(before.other_entities.size()));
 
-  const Drawing expected = c.element ? on_layers(placed(c.element(), c.point, c.degrees), c.layers) : Drawing{};
-  const std::vector<std::string> misses = compare(expected, drawn);
+  std::vector<Want> expected;
+  for (const Want& w : row.expected) expected.push_back(placed(w, base_point, row.degrees));
+  // With designated layers each part lands on the layer of its menu item: the item's last
+  // label, where characters a layer name cannot hold ("/") take their full-width forms.
+  const auto layer_of = [&](const Want& w) {
+    return run.designated ? standin::win::layer_name_for_item(w.layer) : std::string(current_layer);
+  };
+  const std::vector<std::string> misses = compare(expected, drawn, layer_of);
   for (const std::string& miss : misses) ADD_FAILURE() << miss;
-  if (c.layers.empty())
-    for (const std::string& wrong : not_on_layer(drawn, current_layer)) ADD_FAILURE() << "not on the current layer: " << wrong;
   if (!misses.empty()) ADD_FAILURE() << "steps:\n" << zumora::dump(draw) << "stand-in history:\n" << cad.history_tail(60);
 }
 
-// The stand-in in a process of its own, as AutoCAD LT runs beside the program.
-class DialogStream : public ::testing::TestWithParam<Case> {};
+// One stand-in process per release for all the runs, as AutoCAD LT runs beside the program
+// all day; started again only when a run has ended it.
+class SharedStandins : public ::testing::Environment {
+ public:
+  static StandinCad& get(Release release) {
+    std::unique_ptr<StandinCad>& cad = running()[release];
+    if (!cad || !cad->running()) {
+      cad.reset();  // the old one goes before a new one is searched for
+      const bool lt98 = release == Release::lt98;
+      cad = std::make_unique<StandinCad>(lt98 ? settings().lt98 : settings().lt2000,
+                                         lt98 ? "--drawing streams98.dwg" : "--drawing streams2000.dwg");
+    }
+    return *cad;
+  }
+  void TearDown() override { running().clear(); }
 
-TEST_P(DialogStream, DrawsTheElementWhereItsRulesPutIt) {
-  const Case& c = GetParam();
-  StandinCad cad(c.release == Release::lt98 ? settings().lt98 : settings().lt2000,
-                 "--drawing " + std::string(c.name) + ".dwg");
+ private:
+  static std::map<Release, std::unique_ptr<StandinCad>>& running() {
+    static std::map<Release, std::unique_ptr<StandinCad>> all;
+    return all;
+  }
+};
+[[maybe_unused]] const auto* const shared_standins = ::testing::AddGlobalTestEnvironment(new SharedStandins);
+
+// The stand-in in a process of its own, as AutoCAD LT runs beside the program.
+class DialogStream : public ::testing::TestWithParam<Run> {};
+
+TEST_P(DialogStream, DrawsTheRowsEntities) {
+  StandinCad& cad = SharedStandins::get(GetParam().release);
   ASSERT_TRUE(cad.ready()) << cad.failure();
-  draw_and_check(c, cad, c.name);
+  draw_and_check(GetParam(), cad);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogStream, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LiveRows, DialogStream, ::testing::ValuesIn(current_layer_runs()),
+                         [](const auto& info) { return run_name(info.param); });
 
 // Designated layers: each group of commands lands on the layer of its menu path. Wine serves
 // a menu only to the process that owns it, so here the stand-in runs on a thread of the test's
 // own process; the control reaches it by the same search and messages.
-constexpr char finish_layer[] = "仕上／屋内（仕上）";
-constexpr char handrail_layer[] = "雑金物（実線）";
-constexpr char section_layer[] = "建具／断面線";
-constexpr char outline_layer[] = "建具／姿線・開き勝手";
-constexpr char arrow_layer[] = "開き勝手　(矢印他）";
-
-const std::vector<Case>& designated_cases() {
-  static const std::vector<Case> all = {
-      {"StairLayers98", "frmStar", Release::lt98, "Command10", {}, {{"Option2", 1}}, {1000, 2000}, 0,
-       [] { return stair(180, 250, 5, 30, 900, 1); }, false,
-       {{"riser", finish_layer}, {"tread", finish_layer}, {"handrail", handrail_layer}}},
-      {"StairLayers2000", "frmStar", Release::lt2000, "Command3", {}, {{"Option2", 1}, {"Option1", 1}},
-       {1000, 2000}, 0, [] { return stair(180, 250, 5, 30, 900, -1); }, false,
-       {{"riser", finish_layer}, {"tread", finish_layer}, {"handrail", handrail_layer}}},
-      {"BubbleLayers2000", "frmK1", Release::lt2000, "Command3", {}, {{"Option4", 1}}, {1000, 2000}, 0,
-       [] { return grid_bubble(50, 4, 0, -1, "X01"); }, false, {{"bubble", "通芯符号"}}},
-      {"BubbleLayers98", "frmK1", Release::lt98, "Command10", {}, {{"Option4", 1}}, {1000, 2000}, 0,
-       [] { return grid_bubble(50, 4, 0, -1, "X01"); }, false, {{"bubble", "通芯符号"}}},
-      {"LevelLayers98", "frmK1", Release::lt98, "Command11", {}, {{"Option4", 1}}, {1000, 2000}, 0,
-       [] { return level_mark(50, "1FL"); }, false, {{"level", "レベル表示／レベル記号"}}},
-      {"LevelLayers2000", "frmK1", Release::lt2000, "Command4", {}, {{"Option4", 1}}, {1000, 2000}, 0,
-       [] { return level_mark(50, "1FL"); }, false, {{"level", "レベル表示／レベル記号"}}},
-      {"FittingLayers2000", "frmK1", Release::lt2000, "Command7", {}, {{"Option4", 1}}, {1000, 2000}, 0,
-       [] { return fitting_symbol(50, 4, "AW", "1"); }, false, {{"fitting", "キープラン記号"}}},
-      {"FittingLayers98", "frmK1", Release::lt98, "Command12", {}, {{"Option4", 1}}, {1000, 2000}, 0,
-       [] { return fitting_symbol(50, 4, "AW", "1"); }, false, {{"fitting", "キープラン記号"}}},
-      {"SlidingLayers2000", "frmW1_10", Release::lt2000, "Command3",
-       {{"Text1", "1650"}, {"Text2", "150"}, {"Text3", "30"}}, {{"Option1", 1}}, {2000, 1000}, 30,
-       [] { return sliding_window(1650, 150); }, false,
-       {{"left jamb", section_layer}, {"right jamb", section_layer}, {"face line", outline_layer},
-        {"first sash", section_layer}, {"second sash", section_layer}, {"opening mark", arrow_layer}}},
-      {"SlidingLayers98", "frmW1_10", Release::lt98, "Command8",
-       {{"Text1", "1650"}, {"Text2", "150"}, {"Text3", "30"}}, {{"Option1", 1}}, {2000, 1000}, 30,
-       [] { return sliding_window(1650, 150); }, false,
-       {{"left jamb", section_layer}, {"right jamb", section_layer}, {"face line", outline_layer},
-        {"first sash", section_layer}, {"second sash", section_layer}, {"opening mark", arrow_layer}}},
-      {"FixedLayers98", "frmW2_10", Release::lt98, "Command8", {{"Text1", "900"}, {"Text2", "175"}, {"Text3", "30"}},
-       {{"Option1", 1}}, {2000, 1000}, 30, [] { return fixed_window(900, 175); }, false,
-       {{"left jamb", section_layer}, {"right jamb", section_layer}, {"face line", outline_layer},
-        {"glass line", section_layer}, {"opening mark", arrow_layer}}},
-      {"FixedLayers2000", "frmW2_10", Release::lt2000, "Command3",
-       {{"Text1", "900"}, {"Text2", "175"}, {"Text3", "30"}}, {{"Option1", 1}}, {2000, 1000}, 30,
-       [] { return fixed_window(900, 175); }, false,
-       {{"left jamb", section_layer}, {"right jamb", section_layer}, {"face line", outline_layer},
-        {"glass line", section_layer}, {"opening mark", arrow_layer}}},
-  };
-  return all;
-}
-
-class DesignatedLayers : public ::testing::TestWithParam<Case> {};
+class DesignatedLayers : public ::testing::TestWithParam<Run> {};
 
 TEST_P(DesignatedLayers, EachGroupLandsOnItsLayer) {
-  const Case& c = GetParam();
+  const Run& run = GetParam();
   standin::win::Options options;
-  options.release = c.release == Release::lt98 ? standin::Release::LT98 : standin::Release::LT2000;
-  options.drawing = std::string(c.name) + ".dwg";
+  options.release = run.release == Release::lt98 ? standin::Release::LT98 : standin::Release::LT2000;
+  options.drawing = run_name(run) + ".dwg";
   standin::win::Background background(options);
   ASSERT_TRUE(background.started()) << "the stand-in's windows could not be created";
   const standin::win::Windows& w = background.windows();
   StandinCad cad(w.main, w.command_line, w.history);
   ASSERT_TRUE(cad.ready()) << cad.failure();
-  draw_and_check(c, cad, c.name);
+  draw_and_check(run, cad);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDialog, DesignatedLayers, ::testing::ValuesIn(designated_cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LiveRows, DesignatedLayers, ::testing::ValuesIn(designated_runs()),
+                         [](const auto& info) { return run_name(info.param); });
 
-// A dialog registered later must bring its cases here: every draw button of every dialog is
-// drawn by at least one case that draws.
-TEST(DialogStreamCases, CoverEveryDrawButtonOfEveryRegisteredDialog) {
+// A dialog registered later must bring live rows: every draw button of every dialog is drawn
+// by at least one live row that draws.
+TEST(DialogStreamRows, CoverEveryDrawButtonOfEveryRegisteredDialog) {
   for (const zumora::Dialog* dialog : zumora::all_dialogs()) {
     for (const zumora::ButtonRoutine& routine : dialog->routines) {
       const zumora::forms::Button* button = dialog->button(routine.button);
       ASSERT_NE(button, nullptr);
-      if (button->role != zumora::forms::ButtonRole::draw_98 && button->role != zumora::forms::ButtonRole::draw_2000)
-        continue;
+      const bool lt98 = button->role == zumora::forms::ButtonRole::draw_98;
+      if (!lt98 && button->role != zumora::forms::ButtonRole::draw_2000) continue;
       bool covered = false;
-      for (const Case& c : cases())
-        covered = covered || (c.dialog == dialog->form->name && routine.button == c.button && !c.stops);
+      for (const Run& run : current_layer_runs())
+        covered = covered || (run.row->dialog == dialog->form->name && !run.row->stops &&
+                              (lt98 ? run.row->draw_98 : run.row->draw_2000) == routine.button &&
+                              (run.release == Release::lt98) == lt98);
       EXPECT_TRUE(covered) << dialog->form->name << " " << routine.button << " \"" << button->caption
-                           << "\" has no case here";
+                           << "\" has no live row in the geometry table";
     }
   }
 }

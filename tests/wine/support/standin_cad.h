@@ -46,6 +46,8 @@ class StandinCad {
 
   // The process was started (or the windows were given).
   bool started() const { return process_ ? process_->started() : windows_.main != nullptr; }
+  // Its process has not ended (for one on a thread: its main window is there).
+  bool running() const { return process_ ? process_->running() : IsWindow(windows_.main) != FALSE; }
   // Main window, text window, command line and history all found.
   bool ready() const { return windows_.history != nullptr; }
   const std::string& failure() const { return failure_; }
