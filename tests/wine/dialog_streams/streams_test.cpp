@@ -47,18 +47,18 @@ constexpr char snaps_before[] = "16";
 constexpr char snaps_restored[] = "239";
 // Typed at the Id prompt, in the coordinate system the routine has turned; away from the
 // origin so that a point typed absolute instead of relative shows.
-constexpr Pt base_point{1234.5, -678.25};
+constexpr Pt typed_base{1234.5, -678.25};
 
-struct Run {
+struct LiveRun {
   const Row* row;
   Release release;
   bool designated;  // layer mode "1"
 };
 
-std::string run_name(const Run& r) {
+std::string run_name(const LiveRun& r) {
   return r.row->dialog + "_" + r.row->name + (r.release == Release::lt98 ? "_LT98" : "_LT2000");
 }
-void PrintTo(const Run& r, std::ostream* out) { *out << run_name(r); }
+void PrintTo(const LiveRun& r, std::ostream* out) { *out << run_name(r); }
 
 bool runs_in(const Row& row, Release release) {
   using zumora::geometry::Releases;
@@ -67,8 +67,8 @@ bool runs_in(const Row& row, Release release) {
 
 // Every live row in its releases, with the layer mode "0" (a row only for designated layers
 // with "1").
-std::vector<Run> current_layer_runs() {
-  std::vector<Run> out;
+std::vector<LiveRun> current_layer_runs() {
+  std::vector<LiveRun> out;
   for (const Row& row : zumora::geometry::all_rows()) {
     if (!row.live) continue;
     for (Release release : {Release::lt98, Release::lt2000})
@@ -80,8 +80,8 @@ std::vector<Run> current_layer_runs() {
 
 // Designated layers go through the CAD's menu, the same for every row of a draw button: the
 // first live row that draws of each dialog's draw button, in its releases.
-std::vector<Run> designated_runs() {
-  std::vector<Run> out;
+std::vector<LiveRun> designated_runs() {
+  std::vector<LiveRun> out;
   std::set<std::pair<std::string, std::string>> seen;
   for (const Row& row : zumora::geometry::all_rows()) {
     if (!row.live || row.stops || row.layer_modes != zumora::geometry::LayerModes::both) continue;
@@ -159,13 +159,15 @@ const zumora::forms::OptionGroup* layer_group(const zumora::forms::Form& form) {
 // What the stand-in has drawn so far, exported; `name` names the file.
 Drawing exported(const StandinCad& cad, const std::string& name) {
   const std::string dxf = settings().out + "\\" + name + ".dxf";
-  if (!cad.export_dxf(dxf)) return {.error = "DXFOUT wrote nothing to " + dxf + "\n" + cad.history_tail()};
-  return read_dxf(dxf);
+  if (cad.export_dxf(dxf)) return read_dxf(dxf);
+  Drawing none;
+  none.error = "DXFOUT wrote nothing to " + dxf + "\n" + cad.history_tail();
+  return none;
 }
 
 // Builds the row's step lists, links the control to `cad`, runs them as the buttons do, and
 // checks the stand-in's state and what the routine added to its drawing.
-void draw_and_check(const Run& run, StandinCad& cad) {
+void draw_and_check(const LiveRun& run, StandinCad& cad) {
   const Row& row = *run.row;
   const zumora::Dialog* dialog = zumora::find_dialog(row.dialog);
   ASSERT_NE(dialog, nullptr) << row.dialog << " is not registered";
@@ -203,7 +205,7 @@ void draw_and_check(const Run& run, StandinCad& cad) {
   ASSERT_TRUE(host.control().AcSerch()) << host.control().failure_description();
   ASSERT_EQ(host.linked_count(), 1) << "the search must find exactly the stand-in started here";
 
-  const std::string point = point_text(base_point);
+  const std::string point = point_text(typed_base);
   zumora::Outcome outcome;
   const bool picks = std::any_of(draw.steps.begin(), draw.steps.end(),
                                  [](const zumora::Step& st) { return st.kind == zumora::StepKind::pick; });
@@ -250,7 +252,7 @@ void draw_and_check(const Run& run, StandinCad& cad) {
                              drawn.other_entities.begin() + static_cast<long>(before.other_entities.size()));
 
   std::vector<Want> expected;
-  for (const Want& w : row.expected) expected.push_back(placed(w, base_point, row.degrees));
+  for (const Want& w : row.expected) expected.push_back(placed(w, typed_base, row.degrees));
   // With designated layers each part lands on the layer of its menu item: the item's last
   // label, where characters a layer name cannot hold ("/") take their full-width forms.
   const auto layer_of = [&](const Want& w) {
@@ -286,7 +288,7 @@ class SharedStandins : public ::testing::Environment {
 [[maybe_unused]] const auto* const shared_standins = ::testing::AddGlobalTestEnvironment(new SharedStandins);
 
 // The stand-in in a process of its own, as AutoCAD LT runs beside the program.
-class DialogStream : public ::testing::TestWithParam<Run> {};
+class DialogStream : public ::testing::TestWithParam<LiveRun> {};
 
 TEST_P(DialogStream, DrawsTheRowsEntities) {
   StandinCad& cad = SharedStandins::get(GetParam().release);
@@ -300,10 +302,10 @@ INSTANTIATE_TEST_SUITE_P(LiveRows, DialogStream, ::testing::ValuesIn(current_lay
 // Designated layers: each group of commands lands on the layer of its menu path. Wine serves
 // a menu only to the process that owns it, so here the stand-in runs on a thread of the test's
 // own process; the control reaches it by the same search and messages.
-class DesignatedLayers : public ::testing::TestWithParam<Run> {};
+class DesignatedLayers : public ::testing::TestWithParam<LiveRun> {};
 
 TEST_P(DesignatedLayers, EachGroupLandsOnItsLayer) {
-  const Run& run = GetParam();
+  const LiveRun& run = GetParam();
   standin::win::Options options;
   options.release = run.release == Release::lt98 ? standin::Release::LT98 : standin::Release::LT2000;
   options.drawing = run_name(run) + ".dwg";
@@ -328,7 +330,7 @@ TEST(DialogStreamRows, CoverEveryDrawButtonOfEveryRegisteredDialog) {
       const bool lt98 = button->role == zumora::forms::ButtonRole::draw_98;
       if (!lt98 && button->role != zumora::forms::ButtonRole::draw_2000) continue;
       bool covered = false;
-      for (const Run& run : current_layer_runs())
+      for (const LiveRun& run : current_layer_runs())
         covered = covered || (run.row->dialog == dialog->form->name && !run.row->stops &&
                               (lt98 ? run.row->draw_98 : run.row->draw_2000) == routine.button &&
                               (run.release == Release::lt98) == lt98);
