@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -68,13 +67,12 @@ bool runs_in(const Row& row, Release release) {
 // Every live row in its releases, with the layer mode "0" (a row only for designated layers
 // with "1").
 std::vector<LiveRun> current_layer_runs() {
+  // By release: the control's search must find one CAD, so one stand-in runs at a time.
   std::vector<LiveRun> out;
-  for (const Row& row : zumora::geometry::all_rows()) {
-    if (!row.live) continue;
-    for (Release release : {Release::lt98, Release::lt2000})
-      if (runs_in(row, release))
+  for (Release release : {Release::lt98, Release::lt2000})
+    for (const Row& row : zumora::geometry::all_rows())
+      if (row.live && runs_in(row, release))
         out.push_back({&row, release, row.layer_modes == zumora::geometry::LayerModes::designated_only});
-  }
   return out;
 }
 
@@ -263,27 +261,30 @@ void draw_and_check(const LiveRun& run, StandinCad& cad) {
   if (!misses.empty()) ADD_FAILURE() << "steps:\n" << zumora::dump(draw) << "stand-in history:\n" << cad.history_tail(60);
 }
 
-// One stand-in process per release for all the runs, as AutoCAD LT runs beside the program
-// all day; started again only when a run has ended it.
+// One stand-in process for all the runs of a release, as AutoCAD LT runs beside the program
+// all day; started again only when a run has ended it. The control's search must find one
+// CAD: the stand-in of the other release is closed first.
 class SharedStandins : public ::testing::Environment {
  public:
   static StandinCad& get(Release release) {
-    std::unique_ptr<StandinCad>& cad = running()[release];
-    if (!cad || !cad->running()) {
-      cad.reset();  // the old one goes before a new one is searched for
+    if (!cad() || !cad()->running() || release_ != release) {
+      cad().reset();  // the old one goes before a new one is searched for
       const bool lt98 = release == Release::lt98;
-      cad = std::make_unique<StandinCad>(lt98 ? settings().lt98 : settings().lt2000,
-                                         lt98 ? "--drawing streams98.dwg" : "--drawing streams2000.dwg");
+      cad() = std::make_unique<StandinCad>(lt98 ? settings().lt98 : settings().lt2000,
+                                           lt98 ? "--drawing streams98.dwg" : "--drawing streams2000.dwg");
+      release_ = release;
     }
-    return *cad;
+    return *cad();
   }
-  void TearDown() override { running().clear(); }
+  static void close() { cad().reset(); }
+  void TearDown() override { close(); }
 
  private:
-  static std::map<Release, std::unique_ptr<StandinCad>>& running() {
-    static std::map<Release, std::unique_ptr<StandinCad>> all;
-    return all;
+  static std::unique_ptr<StandinCad>& cad() {
+    static std::unique_ptr<StandinCad> running;
+    return running;
   }
+  static inline Release release_ = Release::lt98;
 };
 [[maybe_unused]] const auto* const shared_standins = ::testing::AddGlobalTestEnvironment(new SharedStandins);
 
@@ -306,6 +307,7 @@ class DesignatedLayers : public ::testing::TestWithParam<LiveRun> {};
 
 TEST_P(DesignatedLayers, EachGroupLandsOnItsLayer) {
   const LiveRun& run = GetParam();
+  SharedStandins::close();  // the control's search must find the stand-in on the thread alone
   standin::win::Options options;
   options.release = run.release == Release::lt98 ? standin::Release::LT98 : standin::Release::LT2000;
   options.drawing = run_name(run) + ".dwg";
