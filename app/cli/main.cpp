@@ -24,15 +24,16 @@ constexpr const char* usage_text =
     "Usage:\n"
     "  zumora-cli list [DIALOG]\n"
     "  zumora-cli draw DIALOG [BOX=VALUE ...] [--option GROUP=INDEX ...] [--at X,Y] [--angle A]\n"
-    "                  [--button NAME] [--flow lt98|lt2000] -o FILE\n"
-    "  zumora-cli batch BATCHFILE [--flow lt98|lt2000] -o FILE\n"
+    "                  [--button NAME] [--flow lt98|lt2000] [--background dark|light] [--scale 1/N] -o FILE\n"
+    "  zumora-cli batch BATCHFILE [--flow lt98|lt2000] [--background dark|light] [--scale 1/N] -o FILE\n"
     "  zumora-cli --help\n"
     "\n"
     "Draws the element of one of Zumora's drawing dialogs the way the dialog would draw it in\n"
     "AutoCAD LT, without a CAD, and writes the drawing to FILE. The extension chooses the format:\n"
     "  .scr   an AutoCAD script (CP932, CR LF) drawing the same entities in any release\n"
     "  .dxf   R12 DXF, entities on their layers\n"
-    "  .svg   a picture, coloured by layer\n"
+    "  .svg   a picture as the drawing prints on white: colours darkened where light, line\n"
+    "         weights by layer, dashed linetypes drawn\n"
     "  .json  the entities and layers for other programs (UTF-8)\n"
     "\n"
     "  DIALOG          a dialog name such as frmW1_10 (see `zumora-cli list`)\n"
@@ -43,6 +44,8 @@ constexpr const char* usage_text =
     "  --angle A       rotation in degrees (default: the dialog's angle box, else 0)\n"
     "  --button NAME   which element of a dialog with several draw buttons (default: the first)\n"
     "  --flow F        lt98 (default) or lt2000: the draw button and CAD release to follow\n"
+    "  --background B  .svg: light (default; as printed) or dark (the CAD's screen colours on black)\n"
+    "  --scale 1/N     .svg: the drawing's scale, for pens and dashes in paper millimetres (default 1/50)\n"
     "  -o, --output F  the file to write; it is replaced only when everything succeeded\n"
     "\n"
     "A batch file holds one element a line in the draw form without `draw`, -o and --flow\n"
@@ -87,21 +90,36 @@ struct Words {
 
 struct Common {
   ex::Flow flow = ex::Flow::lt98;
+  ex::PictureOptions picture;
   std::optional<fs::path> output;
   std::vector<std::string> words;  // everything else, CP932, in order
 };
 
-// Takes -o/--output and --flow out of the arguments after the command; the rest stays in order.
+// Takes -o/--output, --flow, --background and --scale out of the arguments after the
+// command; the rest stays in order.
 std::optional<std::string> split_common(const Words& all, Common& c) {
   const std::vector<std::string> after_command(all.texts.begin() + 1, all.texts.end());
   const ex::CommandLine line = ex::parse_command_line(
-      after_command, {{"-o,--output", "-o needs a file name"}, {"--flow", "--flow needs lt98 or lt2000"}});
+      after_command, {{"-o,--output", "-o needs a file name"},
+                      {"--flow", "--flow needs lt98 or lt2000"},
+                      {"--background", "--background needs dark or light"},
+                      {"--scale", "--scale needs a scale such as 1/50"}});
   if (!line.error.empty()) return line.error;
   if (const auto o = line.value("-o")) c.output = all.path_of(*o);
   if (const auto f = line.value("--flow")) {
     const auto flow = ex::parse_flow(*f);
     if (!flow) return "--flow wants lt98 or lt2000, not \"" + *f + "\"";
     c.flow = *flow;
+  }
+  if (const auto b = line.value("--background")) {
+    const auto background = ex::parse_background(*b);
+    if (!background) return "--background wants dark or light, not \"" + *b + "\"";
+    c.picture.background = *background;
+  }
+  if (const auto s = line.value("--scale")) {
+    const auto scale = ex::parse_scale(*s);
+    if (!scale) return "--scale wants a scale such as 1/50 or 1/100, not \"" + *s + "\"";
+    c.picture.scale = *scale;
   }
   c.words = line.rest;
   if (!c.output) return std::string("no output file (-o FILE)");
@@ -121,7 +139,7 @@ int draw(const Words& args) {
   const ex::ParsedElement p = ex::parse_element(c.words);
   if (!p.error.empty()) return fail(exit_usage, p.error);
   if (!ex::format_for(*c.output)) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg or .json");
-  return finish(ex::export_to_file({p.request}, c.flow, *c.output));
+  return finish(ex::export_to_file({p.request}, c.flow, *c.output, c.picture));
 }
 
 int batch(const Words& args) {
@@ -141,7 +159,7 @@ int batch(const Words& args) {
   const ex::ParsedBatch b = ex::parse_batch(*content, ex::utf8_to_cp932);
   if (!b.error.empty()) return fail(exit_usage, "batch file: " + b.error);
   if (!ex::format_for(*c.output)) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg or .json");
-  return finish(ex::export_to_file(b.elements, c.flow, *c.output));
+  return finish(ex::export_to_file(b.elements, c.flow, *c.output, c.picture));
 }
 
 int list(const std::vector<ex::Argument>& args) {

@@ -66,11 +66,13 @@ std::optional<std::string> Cad::variable(const std::string& name) const { return
 
 std::uint32_t layer_rgb(const Cad& cad, const std::string& layer) {
   for (const auto& l : cad.layer_table())
-    if (detail::iequals(l.name, layer)) return detail::color_rgb(l.color);
-  return detail::color_rgb(7);
+    if (detail::iequals(l.name, layer)) return plot_rgb(l.color, Background::light);
+  return plot_rgb(7, Background::light);
 }
 
 std::string to_dxf(const Cad& cad) { return detail::dxf_text(cad.entities(), cad.layer_table()); }
-std::string to_svg(const Cad& cad) { return detail::svg_text(cad.entities(), cad.layer_table()); }
+std::string to_svg(const Cad& cad, const PictureStyle& style) {
+  return detail::svg_text(cad.entities(), cad.layer_table(), style);
+}
 
 }  // namespace cadline

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "cadline/cad.h"
+#include "cadline/picture.h"
 
 namespace cadline::detail {
 
 std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers);
-std::string svg_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers);
-std::uint32_t color_rgb(int color_index);
+std::string svg_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers,
+                     const PictureStyle& style);
+// The contrast ratio of two colours (1 to 21), as readability guidelines measure it.
+double contrast_ratio(std::uint32_t a, std::uint32_t b);
 
 }  // namespace cadline::detail

@@ -1,7 +1,9 @@
-// A standalone SVG picture of the drawing: world y up, fitted view box, colours by layer.
+// A standalone SVG picture of the drawing: world y up, fitted view box, each layer's colour,
+// pen and linetype as a print at the drawing's scale shows them.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "export.h"
 #include "geometry.h"
@@ -42,60 +44,66 @@ std::string hex_color(std::uint32_t rgb) {
   return buf;
 }
 
-int layer_color(const std::vector<Layer>& layers, const std::string& name) {
+// How the entities of one layer are drawn, as SVG attributes.
+struct Pen {
+  std::string color;
+  std::string width;
+  std::string dashes;  // empty: solid
+};
+
+Pen pen_for(const std::vector<Layer>& layers, const std::string& name, const PictureStyle& style, double scale) {
+  int color = 7;
+  std::string linetype = "CONTINUOUS";
   for (const auto& l : layers)
-    if (iequals(l.name, name)) return l.color;
-  return 7;
+    if (iequals(l.name, name)) {
+      color = l.color;
+      linetype = l.linetype;
+    }
+  LayerLook look;
+  if (style.looks)
+    if (auto known = style.looks(name)) look = *known;
+  if (iequals(linetype, "CONTINUOUS") && !look.linetype.empty()) linetype = look.linetype;
+  Pen pen{hex_color(plot_rgb(color, style.background)), num(pen_width_mm(look.weight) * scale), {}};
+  for (double mm : dash_pattern_mm(linetype)) pen.dashes += (pen.dashes.empty() ? "" : " ") + num(mm * scale);
+  return pen;
 }
 
 }  // namespace
 
-std::uint32_t color_rgb(int i) {
-  static const std::uint32_t basic[] = {0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF,
-                                        0x0000FF, 0xFF00FF, 0x000000, 0x808080, 0xC0C0C0};
-  if (i >= 0 && i <= 9) return basic[i];  // 7 (white) is drawn black on the white page
-  if (i >= 250 && i <= 255) {
-    auto g = static_cast<std::uint32_t>(51 + (i - 250) * 40);
-    return g << 16 | g << 8 | g;
-  }
-  if (i < 10 || i > 255) return 0;
-  // The rest of the index colours: hue in steps of 15 degrees, shade by the last digit.
-  double hue = (i / 10 - 1) * 15.0;
-  double value = 1.0 - (i % 10 / 2) * 0.2;
-  double sat = i % 2 ? 0.5 : 1.0;
-  auto channel = [&](double n) {
-    double k = std::fmod(n + hue / 60, 6);
-    double c = value - value * sat * std::max(0.0, std::min({k, 4 - k, 1.0}));
-    return static_cast<std::uint32_t>(std::lround(c * 255));
-  };
-  return channel(5) << 16 | channel(3) << 8 | channel(1);
-}
-
-std::string svg_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers) {
+std::string svg_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers,
+                     const PictureStyle& style) {
+  const double scale = std::isfinite(style.scale) && style.scale > 0 ? style.scale : 50;
   Box box = extents(entities).value_or(Box{{0, 0}, {100, 100}});
   double w = std::max(box.max.x - box.min.x, 1e-6), h = std::max(box.max.y - box.min.y, 1e-6);
   double margin = std::max(w, h) * 0.05 + 1e-6;
   double vw = w + 2 * margin, vh = h + 2 * margin;
-  double stroke = std::max(vw, vh) / 800;
   double px = 1000 / std::max(vw, vh);
 
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(vw * px) + "\" height=\"" + num(vh * px) +
          "\" viewBox=\"" + num(box.min.x - margin) + " " + num(-(box.max.y + margin)) + " " + num(vw) + " " +
          num(vh) + "\">\n";
+  const char* paper = style.background == Background::dark ? "#000000" : "#ffffff";
   out += "<rect x=\"" + num(box.min.x - margin) + "\" y=\"" + num(-(box.max.y + margin)) + "\" width=\"" +
-         num(vw) + "\" height=\"" + num(vh) + "\" fill=\"#ffffff\"/>\n";
-  out += "<g fill=\"none\" stroke-width=\"" + num(stroke) + "\" stroke-linecap=\"round\">\n";
+         num(vw) + "\" height=\"" + num(vh) + "\" fill=\"" + paper + "\"/>\n";
+  out += "<g fill=\"none\" stroke-linecap=\"round\">\n";
+  std::map<std::string, Pen> pens;  // by layer name in capitals: layer names ignore case
   for (const Entity& e : entities) {
-    std::string color = hex_color(color_rgb(layer_color(layers, e.layer)));
+    auto [it, added] = pens.try_emplace(upper(e.layer));
+    if (added) it->second = pen_for(layers, e.layer, style, scale);
+    const Pen& pen = it->second;
+    const std::string& color = pen.color;  // texts are filled with it
+    const std::string stroke = " stroke-width=\"" + pen.width + "\"" +
+                               (pen.dashes.empty() ? "" : " stroke-dasharray=\"" + pen.dashes + "\"") +
+                               " stroke=\"" + color + "\"/>\n";
     switch (e.kind) {
       case Entity::Kind::Line:
         out += "<line x1=\"" + num(e.a.x) + "\" y1=\"" + num(-e.a.y) + "\" x2=\"" + num(e.b.x) + "\" y2=\"" +
-               num(-e.b.y) + "\" stroke=\"" + color + "\"/>\n";
+               num(-e.b.y) + "\"" + stroke;
         break;
       case Entity::Kind::Circle:
         out += "<circle cx=\"" + num(e.center.x) + "\" cy=\"" + num(-e.center.y) + "\" r=\"" + num(e.radius) +
-               "\" stroke=\"" + color + "\"/>\n";
+               "\"" + stroke;
         break;
       case Entity::Kind::Arc: {
         Point p0 = e.center + rotate({e.radius, 0}, e.start_deg);
@@ -103,8 +111,7 @@ std::string svg_text(const std::vector<Entity>& entities, const std::vector<Laye
         double sweep = normalize_deg(e.end_deg - e.start_deg);
         // Counter-clockwise in the world is clockwise on the page (y flipped): sweep flag 0.
         out += "<path d=\"M " + num(p0.x) + " " + num(-p0.y) + " A " + num(e.radius) + " " + num(e.radius) +
-               " 0 " + (sweep > 180 ? "1" : "0") + " 0 " + num(p1.x) + " " + num(-p1.y) + "\" stroke=\"" +
-               color + "\"/>\n";
+               " 0 " + (sweep > 180 ? "1" : "0") + " 0 " + num(p1.x) + " " + num(-p1.y) + "\"" + stroke;
         break;
       }
       case Entity::Kind::Text: {

@@ -1,8 +1,13 @@
 #include "drawing_export.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "json_export.h"
+#include "layer_looks.h"
 #include "layer_names.h"
 #include "script_export.h"
+#include "standin/picture.h"
 
 namespace zumora::exporter {
 
@@ -21,14 +26,32 @@ std::optional<Format> format_for(const std::filesystem::path& output) {
   return std::nullopt;
 }
 
-Exported export_drawing(const standin::Cad& cad, Format format) {
+std::optional<standin::Background> parse_background(std::string_view text) {
+  if (text == "light") return standin::Background::light;
+  if (text == "dark") return standin::Background::dark;
+  return std::nullopt;
+}
+
+std::optional<double> parse_scale(std::string_view text) {
+  for (std::string_view one : {"1/", "1:"})
+    if (text.starts_with(one)) text.remove_prefix(one.size());
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v <= 0)
+    return std::nullopt;
+  return v;
+}
+
+Exported export_drawing(const standin::Cad& cad, Format format, const PictureOptions& picture) {
   switch (format) {
     case Format::scr: {
       ScriptText s = to_script(cad.entities());
       return {std::move(s.text), std::move(s.error)};
     }
     case Format::dxf: return {with_cad_layer_names(standin::to_dxf(cad), cad.layers()), {}};
-    case Format::svg: return {standin::to_svg(cad), {}};
+    case Format::svg:
+      return {standin::to_svg(cad, {.background = picture.background, .scale = picture.scale, .looks = shipped_layer_looks()}),
+              {}};
     case Format::json: return {to_json(cad), {}};
   }
   return {{}, "unknown format"};

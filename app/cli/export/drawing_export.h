@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "standin/cad.h"
+#include "standin/picture.h"
 
 namespace zumora::exporter {
 
@@ -16,6 +18,17 @@ struct Exported {
   std::string bytes;
   std::string error;  // CP932
 };
-Exported export_drawing(const standin::Cad& cad, Format format);
+// How a .svg picture is drawn: on white paper as plotted or on the CAD's black screen, pens
+// and dashes at the drawing's scale, each layer's weight from the shipped layer set. The
+// other formats keep the CAD's own colour numbers and linetypes.
+struct PictureOptions {
+  standin::Background background = standin::Background::light;
+  double scale = 50;  // 1:scale
+};
+
+std::optional<standin::Background> parse_background(std::string_view text);  // dark | light
+std::optional<double> parse_scale(std::string_view text);  // 1/50, 1:50 or 50; positive
+
+Exported export_drawing(const standin::Cad& cad, Format format, const PictureOptions& picture = {});
 
 }  // namespace zumora::exporter

@@ -19,12 +19,12 @@ Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow) {
 }
 
 JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
-                         const std::filesystem::path& output) {
+                         const std::filesystem::path& output, const PictureOptions& picture) {
   const auto format = format_for(output);
   if (!format) return {"the output's extension must be .scr, .dxf, .svg or .json", {}, 0};
   Drawing d = draw_elements(elements, flow);
   if (!d.live) return {std::move(d.error), {}, 0};
-  Exported x = export_drawing(d.live->cad(), *format);
+  Exported x = export_drawing(d.live->cad(), *format, picture);
   if (!x.error.empty()) return {std::move(x.error), d.live->warnings(), 0};
   if (std::string e = write_file_atomically(output, x.bytes); !e.empty())
     return {"cannot write the output file: " + e, d.live->warnings(), 0};

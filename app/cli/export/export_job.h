@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing_export.h"
 #include "element_arguments.h"
 #include "live_drawing.h"
 
@@ -26,6 +27,6 @@ struct JobResult {
 };
 
 JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
-                         const std::filesystem::path& output);
+                         const std::filesystem::path& output, const PictureOptions& picture = {});
 
 }  // namespace zumora::exporter

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <string>
 
+#include <standin/picture.h>
+
 #include "real_files.h"
 #include "menus.h"
 #include "session.h"

@@ -77,6 +77,9 @@ TEST(Cli, BadInputFailsWithAMessageAndLeavesNoFile) {
       {"draw frmW1_10 --at 1,y -o out.dxf", 2, "--at wants X,Y"},
       {"draw frmW1_10 --angle north -o out.dxf", 2, "--angle wants a number"},
       {"draw frmW1_10 --flow lt97 -o out.dxf", 2, "--flow wants lt98 or lt2000"},
+      {"draw frmW1_10 --scale 0 -o out.svg", 2, "--scale wants a scale such as 1/50"},
+      {"draw frmW1_10 --background=grey -o out.svg", 2, "--background wants dark or light, not \"grey\""},
+      {"batch bad.txt -o out.svg --scale", 2, "--scale needs a scale"},
       {"draw frmW1_10", 2, "no output file (-o FILE)"},
       {"draw frmW1_10 -o out.txt", 2, "extension must be .scr, .dxf, .svg or .json"},
       {"draw frmW1_10 -o missing/out.dxf", 1, "cannot write the output file: its folder does not exist"},
@@ -217,10 +220,16 @@ TEST(Cli, ScriptSvgAndDxfFilesHoldTheLibrarysExport) {
   const std::string svg = read_file(tmp.file("out.svg"));
   EXPECT_EQ(svg, export_drawing(d.live->cad(), Format::svg).bytes);
   EXPECT_NE(svg.find("<svg"), std::string::npos);
+  const CliRun dark = run_cli(tmp, element + " --background dark --scale=1/100 -o dark.svg");
+  ASSERT_EQ(dark.code, 0) << dark.err;
+  EXPECT_EQ(read_file(tmp.file("dark.svg")),
+            export_drawing(d.live->cad(), Format::svg, {.background = standin::Background::dark, .scale = 100}).bytes);
+  EXPECT_NE(read_file(tmp.file("dark.svg")), svg);
   EXPECT_EQ(lines_of(read_file(tmp.file("out.JSON"))).size(), 6u);
   std::vector<std::string> names = tmp.names();
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"out.JSON", "out.dxf", "out.scr", "out.svg"})) << "no temporary left";
+  EXPECT_EQ(names, (std::vector<std::string>{"dark.svg", "out.JSON", "out.dxf", "out.scr", "out.svg"}))
+      << "no temporary left";
 }
 
 TEST(Cli, BatchFilesDrawEveryElementIntoOneDrawing) {

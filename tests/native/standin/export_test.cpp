@@ -1,12 +1,15 @@
 // DXF read back by a real reader (ezdxf) and SVG parsed as XML.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "standin/picture.h"
 #include "test_support.h"
 
 namespace standin::test {
@@ -113,7 +116,8 @@ TEST(Svg, IsWellFormedUtf8WithYUpAndColoursByLayer) {
   EXPECT_EQ(std::system(cmd.c_str()), 0) << "not well-formed XML";
   fs::remove(path);
   EXPECT_NE(svg.find(as_utf8(u8"通り芯 A&amp;B")), std::string::npos) << "text converted and escaped";
-  EXPECT_NE(svg.find("<line x1=\"0\" y1=\"0\" x2=\"100\" y2=\"0\" stroke=\"#ff0000\"/>"), std::string::npos);
+  EXPECT_NE(svg.find("<line x1=\"0\" y1=\"0\" x2=\"100\" y2=\"0\" stroke-width=\"12.5\" stroke=\"#ff0000\"/>"),
+            std::string::npos);
   EXPECT_NE(svg.find("<circle cx=\"0\" cy=\"200\" r=\"200\""), std::string::npos) << "y is flipped";
   EXPECT_NE(svg.find("font-size=\"150\""), std::string::npos);
   EXPECT_NE(svg.find("<path d=\"M 100 0 A 100 100 0 0 0 0 -100\""), std::string::npos);
@@ -123,6 +127,134 @@ TEST(Svg, AnEmptyDrawingIsStillAPicture) {
   std::string svg = to_svg(Cad());
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
+
+// WCAG relative luminance and contrast, worked out here independently of the export.
+double luminance(std::uint32_t rgb) {
+  auto lin = [](std::uint32_t c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(rgb >> 16 & 255) + 0.7152 * lin(rgb >> 8 & 255) + 0.0722 * lin(rgb & 255);
+}
+double contrast_with_white(std::uint32_t rgb) { return 1.05 / (luminance(rgb) + 0.05); }
+
+TEST(PlotColours, EveryIndexReadsOnWhiteAndKeepsItsHue) {
+  for (int i = 1; i <= 255; ++i) {
+    SCOPED_TRACE("colour " + std::to_string(i));
+    const std::uint32_t screen = screen_rgb(i), plotted = plot_rgb(i, Background::light);
+    EXPECT_EQ(plot_rgb(i, Background::dark), screen) << "the dark picture keeps the CAD's screen colours";
+    EXPECT_GE(contrast_with_white(plotted), 3.0);
+    if (i == 7) continue;  // white plots black
+    if (contrast_with_white(screen) >= 3.0) {
+      EXPECT_EQ(plotted, screen) << "a colour that reads already stays";
+      continue;
+    }
+    EXPECT_LT(contrast_with_white(plotted), 3.2) << "darkened no further than needed";
+    // The same hue: every channel shrinks by one factor (to within rounding).
+    const auto ch = [](std::uint32_t rgb, int shift) { return static_cast<double>(rgb >> shift & 255); };
+    const double k = std::max({ch(plotted, 16), ch(plotted, 8), ch(plotted, 0)}) /
+                     std::max({ch(screen, 16), ch(screen, 8), ch(screen, 0)});
+    for (int shift : {16, 8, 0}) EXPECT_NEAR(ch(plotted, shift), ch(screen, shift) * k, 1.0) << "channel " << shift;
+  }
+  const struct {
+    int index;
+    std::uint32_t light, dark;
+  } named[] = {{7, 0x000000, 0xFFFFFF}, {1, 0xFF0000, 0xFF0000}, {5, 0x0000FF, 0x0000FF}};
+  for (const auto& c : named) {
+    EXPECT_EQ(plot_rgb(c.index, Background::light), c.light) << c.index;
+    EXPECT_EQ(plot_rgb(c.index, Background::dark), c.dark) << c.index;
+  }
+  EXPECT_EQ(screen_rgb(2), 0xFFFF00u);
+  EXPECT_EQ(screen_rgb(4), 0x00FFFFu);
+}
+
+// The attribute of the first element whose text begins with the given start.
+std::string attribute(const std::string& svg, const std::string& element_start, const std::string& name) {
+  const auto at = svg.find(element_start);
+  if (at == std::string::npos) return "(no element " + element_start + ")";
+  const auto end = svg.find('>', at);
+  const auto key = svg.find(" " + name + "=\"", at);
+  if (key == std::string::npos || key > end) return "";
+  const auto from = key + name.size() + 3;
+  return svg.substr(from, svg.find('"', from) - from);
+}
+
+std::vector<double> numbers(const std::string& list) {
+  std::vector<double> out;
+  std::stringstream ss(list);
+  for (double v; ss >> v;) out.push_back(v);
+  return out;
+}
+
+// Layers as a drawing of fittings uses them: cut lines, the current layer 0, marks, a
+// centre line by its look and a hidden line by its own linetype.
+Cad weighted_drawing() {
+  Cad cad(Release::LT98);
+  cad.type("LINE 0,100 100,100 ");
+  cad.menu_layer("CUT");
+  cad.type("LINE 0,0 100,0 ");
+  cad.menu_layer("MARKS");
+  cad.type("LINE 0,200 100,200 ");
+  cad.menu_layer("AXES");
+  cad.type("LINE 0,300 100,300 ");
+  cad.menu_layer("HIDDENLINES");
+  cad.type("-LAYER L DASHED HIDDENLINES  LINE 0,400 100,400 ");
+  return cad;
+}
+
+LayerLooks fitting_looks() {
+  return [](std::string_view layer) -> std::optional<LayerLook> {
+    if (layer == "CUT") return LayerLook{LineWeight::heavy, ""};
+    if (layer == "MARKS") return LayerLook{LineWeight::thin, "CONTINUOUS"};
+    if (layer == "AXES") return LayerLook{LineWeight::thin, "DASHDOT"};
+    if (layer == "HIDDENLINES") return LayerLook{LineWeight::thin, "DASHDOT"};
+    return std::nullopt;
+  };
+}
+
+TEST(Svg, LayersAreDrawnWithTheirPensAndDashesInPaperMillimetresAtTheScale) {
+  const Cad cad = weighted_drawing();
+  const std::string at50 = to_svg(cad, {.looks = fitting_looks()});
+  const std::string at100 = to_svg(cad, {.scale = 100, .looks = fitting_looks()});
+  auto width = [](const std::string& svg, int y) {
+    return std::stod("0" + attribute(svg, "<line x1=\"0\" y1=\"" + std::to_string(-y) + "\"", "stroke-width"));
+  };
+  const double heavy = width(at50, 0), medium = width(at50, 100), thin = width(at50, 200);
+  EXPECT_GT(heavy, medium) << "cut lines heavier than layer 0's";
+  EXPECT_GT(medium, thin);
+  EXPECT_GE(heavy / thin, 2.0) << "a heavy pen at least twice a thin one";
+  EXPECT_DOUBLE_EQ(width(at100, 0), 2 * heavy) << "the same paper width at 1/100 is twice the drawing units";
+  EXPECT_DOUBLE_EQ(width(at100, 200), 2 * thin);
+
+  auto dashes = [](const std::string& svg, int y) {
+    return numbers(attribute(svg, "<line x1=\"0\" y1=\"" + std::to_string(-y) + "\"", "stroke-dasharray"));
+  };
+  EXPECT_TRUE(dashes(at50, 0).empty()) << "cut lines are solid";
+  EXPECT_TRUE(dashes(at50, 200).empty());
+  const std::vector<double> chain = dashes(at50, 300), hidden = dashes(at50, 400);
+  ASSERT_EQ(chain.size(), 4u) << "dash, gap, dot, gap";
+  EXPECT_LT(chain[2], chain[0] / 4) << "the dot is short against the dash";
+  EXPECT_EQ(hidden.size(), 2u) << "the drawing's own linetype comes before the look's";
+  const std::vector<double> chain100 = dashes(at100, 300);
+  ASSERT_EQ(chain100.size(), 4u);
+  EXPECT_DOUBLE_EQ(chain100[0], 2 * chain[0]);
+  EXPECT_EQ(width(to_svg(cad), 0), medium) << "without looks every layer is medium";
+}
+
+TEST(Svg, TheDarkBackgroundKeepsTheScreenColours) {
+  Cad cad(Release::LT98);
+  cad.menu_layer("Y");
+  cad.type("-LAYER C 2   LINE 0,0 100,0  TEXT 0,50 10 0 A\r");
+  PictureStyle on_screen;
+  on_screen.background = Background::dark;
+  const std::string light = to_svg(cad), dark = to_svg(cad, on_screen);
+  EXPECT_EQ(attribute(light, "<rect", "fill"), "#ffffff");
+  EXPECT_EQ(attribute(dark, "<rect", "fill"), "#000000");
+  EXPECT_EQ(attribute(dark, "<line", "stroke"), "#ffff00");
+  EXPECT_EQ(attribute(dark, "<text", "fill"), "#ffff00");
+  EXPECT_EQ(attribute(light, "<text", "fill"), attribute(light, "<line", "stroke")) << "texts plot like lines";
+  EXPECT_NE(attribute(light, "<line", "stroke"), "#ffff00");
 }
 
 TEST(Utf8, ConvertsCp932AndSurvivesBrokenBytes) {
