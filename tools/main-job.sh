@@ -5,7 +5,7 @@
 # drawing is then exported. Leaves in out/:
 #   out/main.png, out/dialog.png, out/standin.png   MAIN, the dialog, the stand-in with the drawing
 #   out/drawing.dxf   the drawing exported by typing DXFOUT into the stand-in
-#   out/drawing.svg   its lines as a picture
+#   out/drawing.svg   the drawing as printed on white, drawn by the stand-in as it closes
 # Runs headless on a private Xvfb display; ZUMORA_DISPLAY=:0 shows it on that display instead.
 # Run as root on a fresh Debian 12 machine: bash tools/main-job.sh
 set -euo pipefail
@@ -60,13 +60,13 @@ if ! wine "$(winpath "$driver")" --zumora="$(winpath "$zumora")" --out="$(winpat
   exit 1
 fi
 
-for f in main.png dialog.png standin.png drawing.dxf; do
+for f in main.png dialog.png standin.png drawing.dxf drawing.svg; do
   [ -s "$out/$f" ] || { echo "main-job: $f was not produced" >&2; exit 1; }
 done
 
-# A summary of the exported drawing, and its lines as a picture.
+# A summary of the exported drawing; the picture must show the same lines.
 /usr/bin/python3 - "$out/drawing.dxf" "$out/drawing.svg" <<'PY'
-import sys, ezdxf
+import sys, ezdxf, xml.etree.ElementTree as ET
 doc = ezdxf.readfile(sys.argv[1])
 lines = [e for e in doc.modelspace() if e.dxftype() == "LINE"]
 others = [e.dxftype() for e in doc.modelspace() if e.dxftype() != "LINE"]
@@ -75,20 +75,9 @@ print(f"main-job: drawing.dxf holds {len(lines)} lines on layer {', '.join(layer
       + (f" and {len(others)} other entities" if others else ""))
 if not lines:
     sys.exit("main-job: the drawing has no lines")
-xs = [v for e in lines for v in (e.dxf.start.x, e.dxf.end.x)]
-ys = [v for e in lines for v in (e.dxf.start.y, e.dxf.end.y)]
-margin = 0.1 * max(max(xs) - min(xs), max(ys) - min(ys), 1)
-x0, x1, y0, y1 = min(xs) - margin, max(xs) + margin, min(ys) - margin, max(ys) + margin
-stroke = (x1 - x0) / 400
-with open(sys.argv[2], "w", encoding="utf-8") as svg:
-    svg.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="800" height="{800 * (y1 - y0) / (x1 - x0):.0f}" '
-              f'viewBox="{x0:.3f} {-y1:.3f} {x1 - x0:.3f} {y1 - y0:.3f}">\n'
-              f'<rect x="{x0:.3f}" y="{-y1:.3f}" width="{x1 - x0:.3f}" height="{y1 - y0:.3f}" fill="white"/>\n'
-              f'<g stroke="black" stroke-width="{stroke:.3f}" stroke-linecap="round">\n')
-    for e in lines:
-        s, t = e.dxf.start, e.dxf.end
-        svg.write(f'<line x1="{s.x:.4f}" y1="{-s.y:.4f}" x2="{t.x:.4f}" y2="{-t.y:.4f}"/>\n')
-    svg.write('</g>\n</svg>\n')
+pictured = ET.parse(sys.argv[2]).getroot().findall(".//{http://www.w3.org/2000/svg}line")
+if len(pictured) != len(lines):
+    sys.exit(f"main-job: drawing.svg shows {len(pictured)} lines, not the drawing's {len(lines)}")
 PY
 
 echo "main-job: look at $out/main.png, $out/dialog.png, $out/standin.png,"

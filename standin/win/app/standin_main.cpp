@@ -2,7 +2,7 @@
 //   --release R13|R14|LT95|LT97|LT98|LT2000   (default: from this executable's ProductVersion)
 //   --drawing NAME      drawing name (default Drawing1.dwg)
 //   --script FILE       a script typed in at start (every line end is one Enter)
-//   --svg FILE          the drawing as SVG, written after that script
+//   --svg FILE          the drawing as SVG, written after that script and again on closing
 //   --modal             start with the modal dialog up
 //   --no-text-children  a text window without its command line and history windows
 //   --close-all         ask every running stand-in to close, then exit (for scripts)

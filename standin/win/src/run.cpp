@@ -134,6 +134,8 @@ int run(const Options& options, const std::function<void(const Windows&)>& on_re
   if (options.modal_dialog) show_modal_dialog();
   if (on_ready) on_ready(s.windows);
   message_loop();
+  // The picture again, of the drawing as it was left.
+  if (!options.svg_out.empty()) s.options.files.write(options.svg_out, to_svg(s.cad));
   // Windows still up (a quit message from elsewhere) must go while their session exists.
   close_modal_dialog();
   for (HWND w : {s.windows.text, s.windows.main})

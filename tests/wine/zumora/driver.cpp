@@ -47,8 +47,8 @@ void post_key(HWND w, WORD key) {
 
 }  // namespace
 
-Cad::Cad(Release release, const std::string& drawing)
-    : StandinCad(winetest::installed_standin(release), "--drawing " + drawing) {}
+Cad::Cad(Release release, const std::string& drawing, const std::string& options)
+    : StandinCad(winetest::installed_standin(release), "--drawing " + drawing + (options.empty() ? "" : " " + options)) {}
 
 std::vector<HWND> Cad::others() const {
   std::vector<HWND> found;

@@ -52,7 +52,8 @@ bool answer_point_prompt(const Cad& cad, const Process& program, std::size_t thr
 // The stand-in CAD installed where the AutoCAD LT keys point, in a process of its own.
 class Cad : public winetest::StandinCad {
  public:
-  explicit Cad(Release release, const std::string& drawing = "Zumora.dwg");
+  // options: more of the stand-in's command-line options (such as --svg FILE).
+  explicit Cad(Release release, const std::string& drawing = "Zumora.dwg", const std::string& options = "");
   // Main windows of CADs of other processes on the display (the program would see them too).
   std::vector<HWND> others() const;
 };

@@ -2,7 +2,8 @@
 // Zumora, opens "作図" → "1/100 建具" → "1/100 引違窓" from MAIN, presses "９８作図", types
 // the base point at the stand-in's prompt, exports the drawing and ends Zumora with "終了".
 //   zumora_main_job.exe --zumora=<Zumora.exe> --out=<folder> [--shots=<folder>] [--pace=<ms>]
-// Writes <out>\drawing.dxf; asks for main.png, dialog.png and standin.png.
+// Writes <out>\drawing.dxf, and the stand-in <out>\drawing.svg as it closes; asks for main.png,
+// dialog.png and standin.png.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
     if (std::strncmp(argv[i], "--pace=", 7) == 0) pace_ms = std::atoi(argv[i] + 7);
 
   step("the stand-in CAD (LT 98) starts");
-  Cad cad(Release::lt98, "Zumora-demo.dwg");
+  // The stand-in draws its picture of the drawing as it closes, at the end of the run.
+  Cad cad(Release::lt98, "Zumora-demo.dwg", "--svg \"" + settings().out + "\\drawing.svg\"");
   if (!cad.ready()) return failed(cad.failure());
 
   step("Zumora starts");

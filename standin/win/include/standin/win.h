@@ -61,7 +61,7 @@ struct Options {
   bool text_children = true;   // false: the text window has no command line and no history
   FileAccess files;            // SCRIPT and DXFOUT; empty members fall back to real files
   std::string script;          // a script file typed in once the windows are up
-  std::string svg_out;         // written after that script (a picture for people)
+  std::string svg_out;         // a picture for people: written after that script and on closing
   MenuLog* menu_log = nullptr; // receives the main window's menu messages when set
   // In the stand-in's own process GetWindowTextA asks the window itself (WM_GETTEXT with its
   // buffer size) instead of reading the stored name. When set, the "Headlands"/"MountTam"
