@@ -105,7 +105,7 @@ class Cad {
   std::shared_ptr<Impl> impl_;
 };
 
-// RGB (0xRRGGBB) of a layer's colour as plotted on white (see standin/picture.h).
+// RGB (0xRRGGBB) of a layer's colour as plotted on white (see cadline/picture.h).
 std::uint32_t layer_rgb(const Cad& cad, const std::string& layer);
 
 // CP932 -> UTF-8 for the SVG export. Natively iconv is used; a Windows host sets one built on
@@ -114,7 +114,7 @@ using Utf8Converter = std::string (*)(std::string_view cp932);
 void set_utf8_converter(Utf8Converter converter);
 std::string cp932_to_utf8(std::string_view cp932);
 
-// Exports of the drawing (the picture, to_svg, is in standin/picture.h).
+// Exports of the drawing (the picture, to_svg, is in cadline/picture.h).
 std::string to_dxf(const Cad& cad);   // R12 ASCII DXF, $DWGCODEPAGE ANSI_932, CP932 text
 
 }  // namespace cadline
