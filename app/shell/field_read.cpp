@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "template_text.h"
+
 namespace zumora {
 namespace {
 
@@ -111,6 +113,18 @@ std::string number_as_typed(std::string_view text) {
   for (char c : text)
     if (!is_blank(c) && c != ',') typed += c;
   return typed;
+}
+
+std::string shown_in_message(std::string_view text) {
+  constexpr std::size_t keep = 40;
+  if (text.size() <= keep + 3) return std::string(text);
+  std::size_t cut = 0;
+  while (cut < text.size()) {
+    const std::size_t next = cut + (is_cp932_lead(static_cast<unsigned char>(text[cut])) ? 2 : 1);
+    if (next > keep) break;
+    cut = next;
+  }
+  return std::string(text.substr(0, cut)) + "…";
 }
 
 }  // namespace zumora

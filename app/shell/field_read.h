@@ -24,4 +24,8 @@ std::optional<double> text_to_number(std::string_view text);
 // a comma would split the coordinate). Only meaningful when text_to_number() succeeded.
 std::string number_as_typed(std::string_view text);
 
+// A box text as a message quotes it: whole when short, else its first 40 bytes (whole
+// characters) and "…", so that a pasted page does not fill the message box.
+std::string shown_in_message(std::string_view text);
+
 }  // namespace zumora

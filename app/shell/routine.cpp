@@ -1,5 +1,8 @@
 #include "routine.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "field_read.h"
 
 namespace zumora {
@@ -9,12 +12,18 @@ bool layer_mode_on(std::string_view mode_text) {
   return value && *value == 1.0;
 }
 
-double Routine::numeric(std::string_view box) const { return numeric_read(fields_.text(box)); }
+double Routine::checked(std::string_view box, double value) {
+  if (std::isfinite(value) && std::fabs(value) < max_drawing_number) return value;
+  stop(fields_.label(box) + " の「" + shown_in_message(fields_.text(box)) + "」は大きすぎて作図に使えません。");
+  return 0.0;
+}
+
+double Routine::numeric(std::string_view box) { return checked(box, numeric_read(fields_.text(box))); }
 
 double Routine::text_number(std::string_view box) {
   const std::string& text = fields_.text(box);
-  if (const auto value = text_to_number(text)) return *value;
-  stop(fields_.label(box) + " の「" + text + "」は数値として読めません。");
+  if (const auto value = text_to_number(text)) return checked(box, *value);
+  stop(fields_.label(box) + " の「" + shown_in_message(text) + "」は数値として読めません。");
   return 0.0;
 }
 
@@ -47,6 +56,14 @@ void Routine::layer(std::string_view path) {
 void Routine::pause() { add(StepKind::pause); }
 void Routine::activate() { add(StepKind::activate); }
 void Routine::pick() { add(StepKind::pick); }
+
+StepList Routine::finish() && {
+  if (stopped()) {
+    const auto sends = [](const Step& s) { return s.kind != StepKind::activate && s.kind != StepKind::pause; };
+    list_.steps.erase(std::find_if(list_.steps.begin(), list_.steps.end(), sends), list_.steps.end());
+  }
+  return std::move(list_);
+}
 
 void Routine::stop(std::string message) {
   if (!stopped()) list_.error = std::move(message);

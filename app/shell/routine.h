@@ -1,6 +1,8 @@
 #pragma once
 // Builds one routine's step list: reads boxes, expands command templates, and stops at the
-// first failure (steps before it are kept, nothing after it is added).
+// first failure. The whole list is built before any of it is handed to the control, so a
+// routine that stops sends none of its commands: a refused value never leaves an element
+// half-drawn or the snaps off.
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,10 @@
 #include "template_text.h"
 
 namespace zumora {
+
+// Magnitudes from this on are no building's dimensions: the commands could not carry them
+// in 15 significant digits, and sums or products of them overflow.
+inline constexpr double max_drawing_number = 1e15;
 
 // The control copies a direct text into a 256-byte buffer.
 inline constexpr std::size_t max_direct_bytes = 255;
@@ -21,10 +27,12 @@ class Routine {
 
   const Fields& fields() const { return fields_; }
 
-  // Numeric read of a box (never fails).
-  double numeric(std::string_view box) const;
-  // Text read of a box used as a number. When it is not a number the routine stops here
-  // and 0 is returned (nothing more is added afterwards, so the value is never sent).
+  // Numeric read of a box. Any text reads as a number, but one too large to draw with
+  // (see max_drawing_number) stops the routine, naming the box; 0 is returned then.
+  double numeric(std::string_view box);
+  // Text read of a box used as a number. When it is not a number, or one too large, the
+  // routine stops here and 0 is returned (nothing more is added afterwards, so the value
+  // is never sent).
   double text_number(std::string_view box);
 
   void direct(std::string_view tmpl, const Bindings& b = {});
@@ -40,10 +48,13 @@ class Routine {
   void stop(std::string message);
   bool stopped() const { return !list_.error.empty(); }
 
-  StepList finish() && { return std::move(list_); }
+  // The steps to hand over; when the routine stopped, only those before its first command
+  // (AcActive, pauses).
+  StepList finish() &&;
 
  private:
   void add(StepKind kind, std::string text = {});
+  double checked(std::string_view box, double value);
   void send(StepKind kind, std::string_view tmpl, const Bindings& b);
 
   const Fields& fields_;

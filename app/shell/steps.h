@@ -22,9 +22,9 @@ struct Step {
   bool operator==(const Step&) const = default;
 };
 
-// A routine's steps up to where it ended. A routine that stopped (a box that had to be a
-// number was not, a command that cannot be sent) keeps the steps before that point, which
-// are still to be handed over, and says why in `error` (CP932, for a message box).
+// A routine's steps. A routine that stopped (a box that had to be a number was not, a
+// command that cannot be sent) keeps only the steps before its first command, which are
+// still to be handed over, and says why in `error` (CP932, for a message box).
 struct StepList {
   std::vector<Step> steps;
   std::string error;

@@ -58,7 +58,7 @@ Expansion expand(std::string_view tmpl, const Bindings& bindings, const Fields& 
         return out;
       }
       if (!std::isfinite(*value)) {
-        out.error = "数値が大きすぎてコマンドに書けません: {" + std::string(name) + "}";
+        out.error = "入力した寸法から計算した値が大きすぎてコマンドに書けません。入力した寸法を確かめてください。";
         return out;
       }
       out.text += number_text(*value);

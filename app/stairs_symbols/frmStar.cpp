@@ -153,7 +153,7 @@ Bindings stair(Routine& r) {
   b.set("(T+K)*dir", (T + K) * dir).set("-(T+K)*dir", -(T + K) * dir);
   b.set("-(N-1)*T*dir", -(N - 1) * T * dir).set("-(N-1)*Rh", -(N - 1) * Rh);
   if (!(n <= max_steps)) {
-    r.stop("段数「" + r.fields().text("Text3") + "」は多すぎて作図できません（" + std::to_string(max_steps) +
+    r.stop("段数「" + shown_in_message(r.fields().text("Text3")) + "」は多すぎて作図できません（" + std::to_string(max_steps) +
            " 段まで）。");
     return b;
   }

@@ -181,16 +181,24 @@ TEST(FrmW1_10, BasePoint2000) {
         });
 }
 
-TEST(FrmW1_10, NumbersTooLongForTheCommandLineStopTheRoutine) {
-  // 1e300 has 301 digits: no direct command could carry it.
-  const StepList lt98 = run_button("frmW1_10", "Command8", {{"Text1", "1e300"}}, false);
-  EXPECT_EQ(lt98.steps, list({{activate, direct(osnap_off), direct("UCS Z 0 "), pick, pause,
-                               direct("LINE @0,0 @0,-180   ")}})
-                            .steps);
-  EXPECT_TRUE(lt98.stopped());
-  const StepList overflow = run_button("frmW1_10", "Command8", {{"Text2", "1e999"}}, false);
-  EXPECT_TRUE(overflow.stopped());
-  EXPECT_EQ(overflow.steps, list({{activate, direct(osnap_off), direct("UCS Z 0 "), pick, pause}}).steps);
+TEST(FrmW1_10, NumbersTooLargeToDrawWithStopTheRoutineBeforeItsFirstCommand) {
+  // 1e300 has 301 digits: no direct command could carry it; 1e999 is beyond any double; a
+  // pasted page of digits is echoed cut.
+  const struct {
+    const char* box;
+    std::string typed;
+    std::string message;
+  } cases[] = {
+      {"Text1", "1e300", "Ｗ：有効幅 の「1e300」は大きすぎて作図に使えません。"},
+      {"Text2", "1e999", "Ｄ：壁厚 の「1e999」は大きすぎて作図に使えません。"},
+      {"Text3", "1e400", "角度 の「1e400」は大きすぎて作図に使えません。"},
+      {"Text1", std::string(10000, '9'), "Ｗ：有効幅 の「" + std::string(40, '9') + "…」は大きすぎて作図に使えません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box + std::string(" ") + c.typed.substr(0, 10));
+    const StepList lt98 = run_button("frmW1_10", "Command8", {{c.box, c.typed}}, false);
+    EXPECT_EQ(lt98, list({{activate}}, c.message)) << dump(lt98);
+  }
 }
 
 }  // namespace

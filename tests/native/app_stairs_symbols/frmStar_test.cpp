@@ -114,10 +114,10 @@ TEST(FrmStar, FlightsThatCannotBeDrawnWholeAreRefusedBeforeTheFirstCommand) {
       {"N one above the loop limit", {{"Text3", "32768"}}, "段数「32768」は多すぎて作図できません（32767 段まで）。"},
       {"N 32767.5 rounds to 32768", {{"Text3", "32767.5"}}, "段数「32767.5」は多すぎて作図できません（32767 段まで）。"},
       {"N 40000", {{"Text3", "40000"}}, "段数「40000」は多すぎて作図できません（32767 段まで）。"},
-      {"N beyond any number", {{"Text3", "1e999"}}, "段数「1e999」は多すぎて作図できません（32767 段まで）。"},
+      {"N beyond any number", {{"Text3", "1e999"}}, "段数 の「1e999」は大きすぎて作図に使えません。"},
       {"a riser too long for the command line",
-       {{"Text1", "1e250"}}, "寸法が大きすぎてコマンドに書けません。入力した寸法を確かめてください。"},
-      {"a handrail height beyond any number", {{"Text7", "1e999"}}, "数値が大きすぎてコマンドに書けません: {Hh}"},
+       {{"Text1", "1e250"}}, "蹴上 の「1e250」は大きすぎて作図に使えません。"},
+      {"a handrail height beyond any number", {{"Text7", "1e999"}}, "手摺高 の「1e999」は大きすぎて作図に使えません。"},
   };
   for (const char* button : {"Command3", "Command10"}) {
     for (const Refusal& r : refusals) {
