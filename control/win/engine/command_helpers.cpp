@@ -1,6 +1,8 @@
 // TOrvex helpers: system variables, picking a point, counting a selection.
 #include "orvessa/command_helpers.h"
 
+#include "orvessa/key_names.h"
+
 #include "orvessa/prompt.h"
 #include "orvex.h"
 
@@ -8,6 +10,12 @@ using namespace orvessa;
 
 std::string TOrvex::Ac_SetVar(const std::string& name, const std::string& value) {
   if (!IsLinked()) return "";
+  // Both texts are checked first: a value refused after the name went out would leave
+  // AutoCAD at SETVAR's new-value prompt.
+  if (!deliverable(set_variable_command(name)) || !deliverable(value + "\r")) {
+    throw OrvexError("The system variable was not set: its name or value is longer than " +
+                     std::to_string(kMaxDeliveryBytes) + " bytes. Nothing was sent.");
+  }
   const std::string current = current_value_in_prompt(Ac_SendCommand(set_variable_command(name)));
   if (!current.empty()) {
     Deliver(value + "\r");  // an empty value presses Enter and keeps the variable

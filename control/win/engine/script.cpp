@@ -37,9 +37,16 @@ std::string system_message(DWORD code) {
   throw OrvexError("The script file \"" + path + "\" could not be written: " + system_message(::GetLastError()));
 }
 
+// The file functions would stop at a NUL and use a shorter name than the one given.
+void refuse_nul(const std::string& file_name) {
+  if (file_name.find('\0') != std::string::npos)
+    throw OrvexError("The script file name holds a NUL character; no file was used.");
+}
+
 }  // namespace
 
 void TOrvex::Ac_MakeScript(const std::string& file_name, const std::string& value) {
+  refuse_nul(file_name);
   const std::string path = script_path(file_name);
   const std::string bytes = script_file_bytes(value);
   FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -55,11 +62,12 @@ void TOrvex::Ac_MakeScript(const std::string& file_name, const std::string& valu
 }
 
 bool TOrvex::Ac_RunScript(const std::string& file_name) {
+  refuse_nul(file_name);
   const std::string path = script_path(file_name);
   if (!file_exists(path) || !IsLinked()) return false;
   const std::string run = run_script_command(path);
   // Check before anything goes out, so a path too long to deliver sends nothing at all.
-  if (!split_for_delivery(replace_key_names(run))) {
+  if (!deliverable(run)) {
     throw OrvexError("The script path is too long to be typed into AutoCAD's command line: " + path);
   }
   Deliver(kRunScriptPrelude);

@@ -31,6 +31,22 @@ TEST_F(Helpers, SetVariableReturnsThePreviousValue) {
   EXPECT_EQ(variable("OSMODE"), "0");
 }
 
+TEST_F(Helpers, OverlongNameOrValueSendsNothing) {
+  link();
+  const std::string long_text(300, '1');
+  const struct {
+    std::string name, value;
+  } cases[] = {{"OSMODE", long_text}, {long_text, "0"}};
+  for (const auto& c : cases) {
+    const std::string before = history();
+    EXPECT_THROW(engine_.Ac_SetVar(c.name, c.value), OrvexError);
+    EXPECT_EQ(history(), before) << "nothing typed";
+    EXPECT_EQ(std::string(cmdline()).find("ｺﾏﾝﾄﾞ:"), 0u) << "not left inside SETVAR";
+  }
+  engine_.AcCommand("'_Setvar\rOSMODE\r5\r");
+  EXPECT_EQ(engine_.Ac_SetVar("OSMODE", "0"), "5") << "the next call works as usual";
+}
+
 TEST_F(Helpers, ReadOnlyAndUnknownVariables) {
   link();
   EXPECT_EQ(engine_.Ac_SetVar("DWGNAME", "other.dwg"), "Drawing1.dwg");

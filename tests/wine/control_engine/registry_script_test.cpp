@@ -108,6 +108,24 @@ TEST_F(Scripts, UnwritableFileFailsAndSendsNothing) {
   ::RemoveDirectoryA(blocked.c_str());
 }
 
+TEST_F(Scripts, NameWithANulIsRefusedAndNothingIsWrittenOrRun) {
+  link();
+  const std::string cut = temp_dir() + "orvessa_cut";
+  const std::string with_nul = cut + std::string(1, '\0') + "rest";
+  for (const std::string& f : {cut, cut + ".scr"}) ::DeleteFileA(f.c_str());
+  EXPECT_THROW(engine_.Ac_MakeScript(with_nul, "LINE 0,0 1,1 "), OrvexError);
+  for (const std::string& f : {cut, cut + ".scr"})
+    EXPECT_EQ(::GetFileAttributesA(f.c_str()), INVALID_FILE_ATTRIBUTES) << f;
+
+  // A file under the cut name is not what the caller named: it is not run either.
+  engine_.Ac_MakeScript(cut, "CIRCLE 0,0 5");
+  const std::string before = history();
+  EXPECT_THROW(engine_.Ac_RunScript(with_nul + ".scr"), OrvexError);
+  EXPECT_EQ(history(), before);
+  EXPECT_EQ(entity_count(), 0u);
+  ::DeleteFileA((cut + ".scr").c_str());
+}
+
 TEST_F(Scripts, RunNeedsAFileAndALink) {
   link();
   EXPECT_FALSE(engine_.Ac_RunScript("C:\\no such folder\\never written here.scr"));

@@ -25,4 +25,8 @@ std::string replace_key_names(std::string_view text);
 // the result is empty (nothing at all is to be sent).
 std::optional<std::vector<std::string>> split_for_delivery(std::string_view text);
 
+// Whether a text (key names not yet replaced) can be delivered: a helper that sends several
+// texts checks them all before the first goes out, so a refusal leaves nothing half-typed.
+inline bool deliverable(std::string_view text) { return split_for_delivery(replace_key_names(text)).has_value(); }
+
 }  // namespace orvessa
