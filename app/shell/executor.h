@@ -40,6 +40,29 @@ using Pause = std::function<bool()>;
 
 Outcome execute(const StepList& list, ControlCalls& control, const Pause& pause);
 
+// One routine at a time in a dialog. Window events run during a routine's pacing pauses,
+// so a second click on a draw button would otherwise start a routine inside the first,
+// which would then go on from the second one's base point.
+class RoutineGate {
+ public:
+  // Runs `routine` unless one is already running; false when it was not started.
+  template <class Routine>
+  bool run(Routine&& routine) {
+    if (busy_) return false;
+    busy_ = true;
+    struct Open {
+      bool& busy;
+      ~Open() { busy = false; }
+    } open{busy_};
+    routine();
+    return true;
+  }
+  bool busy() const { return busy_; }
+
+ private:
+  bool busy_ = false;
+};
+
 // "サーチ", "アクティブ" and "LAYER読込". Other roles do nothing here.
 Outcome run_frame_button(forms::ButtonRole role, ControlCalls& control);
 

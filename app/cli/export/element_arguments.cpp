@@ -6,11 +6,16 @@
 #include "command_line.h"
 #include "json_reader.h"
 #include "number_format.h"
+#include "shell/field_read.h"
 
 namespace zumora::exporter {
 namespace {
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) { return "\"" + shown_in_message(s) + "\""; }
+
+// Coordinates and angles a CAD can hold and a script can write in 15 significant digits.
+bool within_cad_range(double v) { return std::fabs(v) < 1e15; }
+constexpr const char* out_of_cad_range = "must lie within -1e15 and 1e15";
 
 // Splits "KEY=VALUE" at its first "=" (never inside a double-byte character: "=" is below
 // every trail byte).
@@ -67,11 +72,13 @@ ParsedElement parse_element(const std::vector<std::string>& words) {
   if (const auto v = line.value("--at")) {
     const auto p = parse_point(*v);
     if (!p) return {{}, "--at wants X,Y (two numbers), not " + quoted(*v)};
+    if (!within_cad_range(p->x) || !within_cad_range(p->y)) return {{}, std::string("--at: coordinates ") + out_of_cad_range};
     r.at = *p;
   }
   if (const auto v = line.value("--angle")) {
     r.angle = parse_number(*v);
     if (!r.angle) return {{}, "--angle wants a number of degrees, not " + quoted(*v)};
+    if (!within_cad_range(*r.angle)) return {{}, std::string("--angle: the angle ") + out_of_cad_range};
   }
   r.button = line.value("--button");
   for (const std::string& w : line.rest) {
@@ -164,10 +171,12 @@ std::string element_from_object(const json::Object& o, ElementRequest& r, const 
         p = parse_point(*s);
       }
       if (!p) return "\"at\" must be [X, Y] or \"X,Y\"";
+      if (!within_cad_range(p->x) || !within_cad_range(p->y)) return std::string("\"at\": coordinates ") + out_of_cad_range;
       r.at = *p;
     } else if (key == "angle") {
       r.angle = number_of(value);
       if (!r.angle) return "\"angle\" must be a number";
+      if (!within_cad_range(*r.angle)) return std::string("\"angle\" ") + out_of_cad_range;
     } else if (key == "button") {
       const auto t = text_of(value);
       std::string b;
@@ -225,6 +234,9 @@ ParsedBatch batch_from_json(std::string_view utf8, const ToCp932& to_cp932) {
 ParsedBatch parse_batch(std::string_view utf8, const ToCp932& to_cp932) {
   if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);  // byte order mark
   const auto first = utf8.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && utf8[first] == '{')
+    return {{}, "a batch is one element a line (frmW1_10 W=2400 --at 0,0) or a JSON array of such lines or of "
+                "objects ([{\"dialog\": \"frmW1_10\", \"fields\": {\"W\": 2400}}]), not a single JSON object"};
   if (first != std::string_view::npos && utf8[first] == '[') {
     ParsedBatch b = batch_from_json(utf8, to_cp932);
     if (b.error.empty() && b.elements.empty()) b.error = "the batch has no elements";

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "number_format.h"
+#include "shell/field_read.h"
 #include "shell/number_text.h"
 #include "shell/template_text.h"
 
@@ -12,7 +13,26 @@ namespace {
 // Full-width colon in CP932.
 constexpr std::string_view wide_colon = "\x81\x46";
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) { return "\"" + shown_in_message(s) + "\""; }
+
+// How a message names a box: by its label, with its name for the command line.
+std::string box_title(const forms::TextBox& b) {
+  return b.label.empty() ? std::string(b.name) : std::string(b.label) + " (" + std::string(b.name) + ")";
+}
+
+const forms::TextBox* box_of(const forms::Form& form, std::string_view name) {
+  for (const auto& b : form.boxes)
+    if (b.name == name) return &b;
+  return nullptr;
+}
+
+// A carriage return, line feed or Escape typed into a box would end the command and start
+// another in the CAD. CP932 trail bytes are never below 0x40, so bytes are enough.
+bool has_control_character(std::string_view value) {
+  for (char c : value)
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f') return true;
+  return false;
+}
 
 bool is_draw_role(forms::ButtonRole role) {
   return role == forms::ButtonRole::draw_98 || role == forms::ButtonRole::draw_2000;
@@ -208,6 +228,20 @@ Resolution resolve(const ElementRequest& request) {
       for (auto b : m.boxes) names += (names.empty() ? "" : ", ") + std::string(b);
       return {{}, prefix + "field name " + quoted(bv.box) + " is ambiguous (" + names + "); use the box name"};
     }
+    const forms::TextBox& box = *box_of(form, m.boxes.front());
+    if (box.hidden) {
+      // State boxes hold what an option button wrote; other values leave the routine
+      // unable to finish.
+      for (const auto& g : form.option_groups)
+        if (g.state_box == box.name || g.second_state_box == box.name)
+          return {{}, prefix + std::string(box.name) + " is set by the option buttons " + std::string(g.name) + " (" +
+                          std::string(g.frame_caption) + "): use --option " + std::string(g.name) +
+                          "=INDEX (choices: " + choices_of(g) + ")"};
+      return {{}, prefix + std::string(box.name) + " is not a box a user types into"};
+    }
+    if (has_control_character(bv.value))
+      return {{}, prefix + box_title(box) + ": a value cannot hold control characters (carriage return, line feed, "
+                                             "Escape, ...)"};
     out.fields.set(m.boxes.front(), bv.value);
     if (m.boxes.front() == plan_angle_box) angle_box_given = true;
   }

@@ -90,6 +90,7 @@ void LiveDrawing::back_to_prompt() {
 std::string LiveDrawing::draw(const ResolvedElement& e) {
   if (drawn_++ > 0) back_to_prompt();
   const std::string name(e.dialog->form->name);
+  const std::size_t entities_before = cad_.entities().size();
   const bool turn = !e.plan && e.ucs_angle != 0;
   if (turn) cad_.type("_UCS\r_Z\r" + exact_number(e.ucs_angle) + "\r");
 
@@ -105,10 +106,9 @@ std::string LiveDrawing::draw(const ResolvedElement& e) {
   }
   if (!error.empty()) return name + ": " + error;
 
-  if (!at_prompt()) {
-    warnings_.push_back(name + ": the routine left a command running (" + cad_.command_line() + "); cancelled");
-    cad_.type("\x1b\x1b");
-  }
+  // The element is not what the dialog would have drawn: say so rather than write it.
+  if (!at_prompt()) return name + ": the routine left a command running (" + cad_.command_line() + ")";
+  if (cad_.entities().size() == entities_before) return name + ": the routine drew nothing";
   if (turn) cad_.type("_UCS\r_W\r");
   return {};
 }

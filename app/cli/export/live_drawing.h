@@ -22,7 +22,7 @@ class LiveDrawing {
 
   const standin::Cad& cad() const { return cad_; }
   Flow flow() const { return flow_; }
-  // Notes about elements that left the CAD in a command (CP932); drawing went on.
+  // Notes about the drawing that did not stop it (CP932).
   const std::vector<std::string>& warnings() const { return warnings_; }
 
   // Where the control's temporary script file is taken to be.

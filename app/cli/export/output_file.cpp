@@ -5,6 +5,10 @@
 #include <sstream>
 #include <system_error>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace zumora::exporter {
 namespace {
 
@@ -19,14 +23,41 @@ fs::path temporary_beside(const fs::path& target) {
   return target.parent_path() / name;
 }
 
+// A symbolic link stands for the file it leads to: that file is the one replaced.
+fs::path through_links(fs::path path) {
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++hops) {
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
+// Write-protected for whoever runs us: the protection is honoured even where the folder
+// would let a rename replace the file (and for an administrator, who could write anyway).
+bool write_protected(const fs::path& path, fs::perms perms) {
+  if ((perms & fs::perms::owner_write) == fs::perms::none) return true;
+#ifndef _WIN32
+  if (::access(path.c_str(), W_OK) != 0) return true;
+#else
+  (void)path;
+#endif
+  return false;
+}
+
 }  // namespace
 
-std::string write_file_atomically(const fs::path& target, std::string_view bytes) {
+std::string write_file_atomically(const fs::path& requested, std::string_view bytes) {
   std::error_code ec;
-  if (target.filename().empty()) return "the output is not a file name";
+  if (requested.filename().empty()) return "the output is not a file name";
+  const fs::path target = through_links(requested);
   if (fs::is_directory(target, ec)) return "the output is a folder";
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   if (!fs::is_directory(folder, ec)) return "its folder does not exist";
+  const fs::file_status existing = fs::status(target, ec);
+  const bool replacing = fs::is_regular_file(existing);
+  if (replacing && write_protected(target, existing.permissions())) return "the existing file is write-protected";
 
   fs::path temp;
   for (int attempt = 0; attempt < 16; ++attempt) {
@@ -42,6 +73,10 @@ std::string write_file_atomically(const fs::path& target, std::string_view bytes
       fs::remove(temp, ec);
       return "writing it failed (disk full?)";
     }
+  }
+  if (replacing) {
+    fs::permissions(temp, existing.permissions(), ec);  // the replacement keeps the file's mode
+    ec.clear();
   }
   fs::rename(temp, target, ec);
   if (ec) {

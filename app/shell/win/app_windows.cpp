@@ -147,12 +147,14 @@ void DialogWindow::on_button(const forms::Button& button) {
   }
   const RoutineFn routine = dialog_.routine(button.name);
   if (!routine) return;
-  const StepList steps = routine(read_fields());
-  App& app = app_;
-  const Outcome outcome = execute(steps, control_, [this, &app] {
-    return pacing_pause([this, &app] { return app.run_events_once(*this); });
+  routines_.run([&] {
+    const StepList steps = routine(read_fields());
+    App& app = app_;
+    const Outcome outcome = execute(steps, control_, [this, &app] {
+      return pacing_pause([this, &app] { return app.run_events_once(*this); });
+    });
+    if (!outcome.abandoned && !closed_) report(outcome.error);
   });
-  if (!outcome.abandoned && !closed_) report(outcome.error);
 }
 
 void DialogWindow::on_close() { app_.end(); }

@@ -11,6 +11,7 @@
 #include "form_window.h"
 #include "orvessa_host.h"
 #include "shell/dialog.h"
+#include "shell/executor.h"
 #include "shell/main_window.h"
 
 namespace zumora::win {
@@ -73,6 +74,7 @@ class DialogWindow : public LinkedWindow {
  private:
   const Dialog& dialog_;
   bool closed_ = false;
+  RoutineGate routines_;  // a click during a routine does not start another
 };
 
 class App {

@@ -85,6 +85,27 @@ TEST(Executor, AWindowGoneDuringAPauseEndsTheRoutineQuietly) {
   EXPECT_TRUE(out.error.empty());
 }
 
+// A click that arrives during a pause (the window events run there) finds the gate busy:
+// the first routine runs to its end alone, and the next click afterwards starts again.
+TEST(Executor, AClickDuringARoutineStartsNoSecondOne) {
+  Recorder control;
+  RoutineGate gate;
+  int clicks_started = 0;
+  auto click = [&] {
+    return gate.run([&] {
+      ++clicks_started;
+      execute(routine, control, [&] { return !gate.run([&] { execute(routine, control, [] { return true; }); }); });
+    });
+  };
+  EXPECT_TRUE(click());
+  EXPECT_EQ(clicks_started, 1);
+  Recorder alone;
+  execute(routine, alone, [] { return true; });
+  EXPECT_EQ(control.calls, alone.calls) << "no calls of a second routine in between";
+  EXPECT_FALSE(gate.busy());
+  EXPECT_TRUE(click());
+}
+
 TEST(Executor, FrameButtons) {
   struct Case {
     forms::ButtonRole role;

@@ -70,6 +70,8 @@ TEST(Batch, RefusalsNameTheLineOrEntry) {
       {"[{\"dialog\": \"frmW1_10\", \"fields\": [1]}]", "\"fields\" must be an object"},
       {"[\"frmW1_10\" \"frmW2_10\"]", "expected \",\" or \"]\""},
       {"[\"unterminated]", "unterminated string"},
+      {" {\"dialog\": \"frmW1_10\"}", "a batch is one element a line (frmW1_10 W=2400 --at 0,0) or a JSON array"},
+      {"[{\"dialog\": \"frmW1_10\", \"at\": [1e300, 0]}]", "entry 1: \"at\": coordinates must lie within"},
   };
   for (const auto& c : cases) {
     const ParsedBatch b = parse(c.text);

@@ -89,6 +89,16 @@ TEST(Cli, BadInputFailsWithAMessageAndLeavesNoFile) {
       {"batch nothing.txt -o out.dxf", 1, "cannot read the batch file \"nothing.txt\""},
       {"batch bad.txt -o out.dxf", 1, "element 2: frmW1_10: unknown field \"Q\""},
       {"batch - -o out.dxf", 2, "batch file: the batch has no elements"},
+      // A control character in a value would be typed as input to the CAD.
+      {"draw frmW1_10 \"Text1=$(printf 'X01\\rLINE 0,0 500,500')\" -o out.scr", 1,
+       utf8(u8"frmW1_10: Ｗ：有効幅 (Text1): a value cannot hold control characters")},
+      {"draw frmW1_10 \"D=$(printf '180\\033')\" -o out.dxf", 1, "a value cannot hold control characters"},
+      // A state box is written by its option buttons, never directly.
+      {"draw frmK1 Text5=0 -o out.dxf", 1, "frmK1: Text5 is set by the option buttons Option1 (Scale): use --option Option1="},
+      {"draw frmW1_10 Text4=1 -o out.dxf", 1, "Text4 is set by the option buttons Option1 (LAYER)"},
+      {"draw frmW1_10 -o keep.dxf -o out.dxf", 2, "-o is given more than once"},
+      {"draw frmW1_10 --at 1e308,1e308 -o out.scr", 2, "--at: coordinates must lie within -1e15 and 1e15"},
+      {"draw frmW1_10 --angle 1e300 -o out.scr", 2, "--angle: the angle must lie within"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -105,6 +115,47 @@ TEST(Cli, BadInputFailsWithAMessageAndLeavesNoFile) {
     EXPECT_EQ(names, (std::vector<std::string>{"bad.txt", "folder.dxf", "keep.dxf"})) << "nothing written";
     EXPECT_EQ(read_file(tmp.file("keep.dxf")), "old");
   }
+}
+
+TEST(Cli, RefusedValuesAreEchoedCutAndBoxesNamedByTheirLabels) {
+  TempFolder tmp;
+  const std::string page(10000, '7');
+  for (const std::string& args : {"draw frmW1_10 D=" + page + "x --flow lt2000 -o out.dxf",
+                                  "draw frmW1_10 W=" + page + " -o out.dxf",
+                                  "draw frmW1_10 --at " + page + "x,1 -o out.dxf"}) {
+    SCOPED_TRACE(args.substr(0, 30));
+    const CliRun r = run_cli(tmp, args);
+    EXPECT_NE(r.code, 0);
+    EXPECT_LT(r.err.size(), 300u) << r.err.substr(0, 300);
+    EXPECT_EQ(r.err.find('{'), std::string::npos) << "no template names: " << r.err;
+  }
+  const CliRun w = run_cli(tmp, "draw frmW1_10 W=1e308 -o out.dxf");
+  EXPECT_NE(w.err.find(utf8(u8"Ｗ：有効幅 の「1e308」は大きすぎて作図に使えません。")), std::string::npos) << w.err;
+}
+
+TEST(Cli, ReplacingAFileKeepsItsModeWritesThroughLinksAndHonoursWriteProtection) {
+  TempFolder tmp;
+  write_file(tmp.file("kept.dxf"), "old");
+  fs::permissions(tmp.file("kept.dxf"), fs::perms(0640));
+  ASSERT_EQ(run_cli(tmp, "draw frmW1_10 -o kept.dxf").code, 0);
+  EXPECT_EQ(fs::status(tmp.file("kept.dxf")).permissions(), fs::perms(0640));
+  EXPECT_NE(read_file(tmp.file("kept.dxf")), "old");
+
+  fs::create_directory(tmp.path() / "real");
+  write_file(tmp.file("real/target.dxf"), "old");
+  fs::create_symlink("real/target.dxf", tmp.path() / "link.dxf");
+  ASSERT_EQ(run_cli(tmp, "draw frmW1_10 -o link.dxf").code, 0);
+  EXPECT_TRUE(fs::is_symlink(tmp.path() / "link.dxf")) << "the link stays a link";
+  EXPECT_EQ(read_file(tmp.file("real/target.dxf")).substr(0, 3), "  0") << "its target holds the drawing";
+  EXPECT_EQ(tmp.names().size(), 3u) << "nothing left beside the link";
+
+  write_file(tmp.file("locked.dxf"), "old");
+  fs::permissions(tmp.file("locked.dxf"), fs::perms(0444));
+  const CliRun locked = run_cli(tmp, "draw frmW1_10 -o locked.dxf");
+  EXPECT_EQ(locked.code, 1);
+  EXPECT_NE(locked.err.find("write-protected"), std::string::npos) << locked.err;
+  EXPECT_EQ(read_file(tmp.file("locked.dxf")), "old");
+  EXPECT_EQ(fs::status(tmp.file("locked.dxf")).permissions(), fs::perms(0444));
 }
 
 // Lines of the 1/100 windows in their element frame, from the drafting rules.

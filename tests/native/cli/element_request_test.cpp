@@ -3,6 +3,7 @@
 
 #include "export/element_arguments.h"
 #include "export/element_request.h"
+#include "export/live_drawing.h"
 
 namespace zumora::exporter {
 namespace {
@@ -20,13 +21,16 @@ TEST(Resolve, BoxesByNameOrLabelAlias) {
     const char* key;
     const char* box;
   } cases[] = {{"Text1", "Text1"}, {"text1", "Text1"}, {"W", "Text1"}, {"w", "Text1"}, {"Ｗ", "Text1"},
-               {"有効幅", "Text1"}, {"Ｗ：有効幅", "Text1"}, {"D", "Text2"}, {"壁厚", "Text2"}, {"角度", "Text3"},
-               {"Text4", "Text4"}};
+               {"有効幅", "Text1"}, {"Ｗ：有効幅", "Text1"}, {"D", "Text2"}, {"壁厚", "Text2"}, {"角度", "Text3"}};
   for (const auto& c : cases) {
     const Resolution r = resolve(words({"frmW1_10", std::string(c.key) + "=2345"}));
     ASSERT_TRUE(r.element) << c.key << ": " << r.error;
     EXPECT_EQ(r.element->fields.text(c.box), "2345") << c.key;
   }
+  // The layer mode box is found by name too, and refused: its option buttons set it.
+  const Resolution state = resolve(words({"frmW1_10", "Text4=2345"}));
+  EXPECT_FALSE(state.element);
+  EXPECT_NE(state.error.find("use --option Option1=INDEX"), std::string::npos) << state.error;
 }
 
 TEST(Resolve, OptionsByGroupOrCaptionAndChoiceByIndexOrCaption) {
@@ -136,6 +140,28 @@ TEST(FoldName, FullWidthLettersAndDigitsAndCase) {
   EXPECT_EQ(fold_name("ヂa"), "ヂA");  // ヂ's trail byte is "a": not a letter to fold
   const auto aliases = box_aliases("Ｄ：壁厚");
   EXPECT_EQ(aliases, (std::vector<std::string>{"D：壁厚", "D", "壁厚"}));
+}
+
+}  // namespace
+}  // namespace zumora::exporter
+
+namespace zumora::exporter {
+namespace {
+
+// A routine that cannot finish (a state box holding what no option writes) or that draws
+// nothing is an error, not a drawing with a warning.
+TEST(LiveDrawing, AnElementLeftUnfinishedOrEmptyIsAnError) {
+  ElementRequest level_mark;
+  level_mark.dialog = "frmK1";
+  level_mark.button = "Command11";
+  for (const Flow flow : {Flow::lt98, Flow::lt2000}) {
+    Resolution r = resolve(level_mark);
+    ASSERT_TRUE(r.element) << r.error;
+    EXPECT_EQ(LiveDrawing(flow).draw(*r.element), "") << "as the dialog draws it";
+    r.element->fields.set("Text5", "0");
+    const std::string error = LiveDrawing(flow).draw(*r.element);
+    EXPECT_TRUE(error.starts_with("frmK1: the routine")) << error;
+  }
 }
 
 }  // namespace
