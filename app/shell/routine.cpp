@@ -12,13 +12,14 @@ bool layer_mode_on(std::string_view mode_text) {
   return value && *value == 1.0;
 }
 
-double Routine::checked(std::string_view box, double value) {
+double Routine::checked(std::string_view box, double value) const {
   if (std::isfinite(value) && std::fabs(value) < max_drawing_number) return value;
-  stop(fields_.label(box) + " の「" + shown_in_message(fields_.text(box)) + "」は大きすぎて作図に使えません。");
+  if (!stopped())
+    list_.error = (fields_.label(box) + " の「" + shown_in_message(fields_.text(box)) + "」は大きすぎて作図に使えません。");
   return 0.0;
 }
 
-double Routine::numeric(std::string_view box) { return checked(box, numeric_read(fields_.text(box))); }
+double Routine::numeric(std::string_view box) const { return checked(box, numeric_read(fields_.text(box))); }
 
 double Routine::text_number(std::string_view box) {
   const std::string& text = fields_.text(box);

@@ -29,7 +29,7 @@ class Routine {
 
   // Numeric read of a box. Any text reads as a number, but one too large to draw with
   // (see max_drawing_number) stops the routine, naming the box; 0 is returned then.
-  double numeric(std::string_view box);
+  double numeric(std::string_view box) const;
   // Text read of a box used as a number. When it is not a number, or one too large, the
   // routine stops here and 0 is returned (nothing more is added afterwards, so the value
   // is never sent).
@@ -54,12 +54,14 @@ class Routine {
 
  private:
   void add(StepKind kind, std::string text = {});
-  double checked(std::string_view box, double value);
+  double checked(std::string_view box, double value) const;
   void send(StepKind kind, std::string_view tmpl, const Bindings& b);
 
   const Fields& fields_;
   std::string_view layer_mode_box_;
-  StepList list_;
+  // Mutable so that a numeric read, which dialogs call through a const routine, can
+  // still stop the routine on a number too large to draw with.
+  mutable StepList list_;
 };
 
 // True when a layer mode text reads as the number 1 (" 1" and "1.0" do; "abc" does not).
