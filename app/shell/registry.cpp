@@ -1,4 +1,12 @@
 // The list of dialogs. Each dialog unit exposes one accessor; add new ones here.
+#include "../elevation/frmW1_50_2.h"
+#include "../elevation/frmW2_50_2.h"
+#include "../elevation/frmW3_50_2.h"
+#include "../elevation/frmW4_50_2.h"
+#include "../elevation/frmW5_50_2.h"
+#include "../elevation/frmW6_50_2.h"
+#include "../elevation/frmW7_50_2.h"
+#include "../elevation/frmW8_50_2.h"
 #include "../plan100/frmW1_10.h"
 #include "../plan100/frmW2_10.h"
 #include "../plan100/frmW3_10.h"
@@ -30,6 +38,14 @@ std::span<const Dialog* const> all_dialogs() {
       &plan50::frmW2_50(),
       &plan50::frmW6_50(),
       &plan50::frmW6_51(),
+      &elevation::frmW1_50_2(),
+      &elevation::frmW2_50_2(),
+      &elevation::frmW3_50_2(),
+      &elevation::frmW4_50_2(),
+      &elevation::frmW5_50_2(),
+      &elevation::frmW6_50_2(),
+      &elevation::frmW7_50_2(),
+      &elevation::frmW8_50_2(),
       &section::frmW1_50_3(),
       &stairs_symbols::frmStar(),
       &stairs_symbols::frmK1(),

@@ -1,0 +1,7 @@
+#pragma once
+// Elevation: sliding window with two sashes.
+#include "../shell/dialog.h"
+
+namespace zumora::elevation {
+const Dialog& frmW1_50_2();
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Elevation: fixed window.
+#include "../shell/dialog.h"
+
+namespace zumora::elevation {
+const Dialog& frmW2_50_2();
+}

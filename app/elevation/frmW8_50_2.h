@@ -1,0 +1,7 @@
+#pragma once
+// Elevation: single sliding door.
+#include "../shell/dialog.h"
+
+namespace zumora::elevation {
+const Dialog& frmW8_50_2();
+}
