@@ -42,6 +42,23 @@ TEST(Resolve, OptionsByGroupOrCaptionAndChoiceByIndexOrCaption) {
   }
 }
 
+// The elevations' own choices, by their frames' captions, like the layer mode.
+TEST(Resolve, ElevationChoicesHingeDoorStopAndSlide) {
+  struct Case {
+    const char* dialog;
+    const char* option;
+    const char* box;
+    const char* text;
+  } cases[] = {{"frmW3_50_2", "吊り元=右側", "Text3", "1"}, {"frmW6_50_2", "吊り元=1", "Text3", "1"},
+               {"frmW6_50_2", "戸当り=有り", "Text4", "1"}, {"frmW7_50_2", "戸当り=有り", "Text3", "1"},
+               {"frmW8_50_2", "引込み=左側", "Text3", "-1"}, {"frmW8_50_2", "引込み=右側", "Text3", "1"}};
+  for (const auto& c : cases) {
+    const Resolution r = resolve(words({c.dialog, "--option", c.option}));
+    ASSERT_TRUE(r.element) << c.dialog << " " << c.option << ": " << r.error;
+    EXPECT_EQ(r.element->fields.text(c.box), c.text) << c.dialog << " " << c.option;
+  }
+}
+
 TEST(Resolve, AngleGoesIntoThePlanAngleBoxOrTurnsTheUcsForOthers) {
   const Resolution plan = resolve(words({"frmW2_10", "--angle", "-22.5"}));
   ASSERT_TRUE(plan.element) << plan.error;
