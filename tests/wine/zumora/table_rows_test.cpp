@@ -37,6 +37,17 @@ const RowCase kCases[] = {
      "1500,-300", 1500, -300},
     {"SectionLt2000", "frmW1_50_3", "OddSizesRightFace", {VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}, Release::lt2000,
      "-400,800", -400, 800},
+    // Elevations draw in the current UCS; the door with its stop must end its outline before
+    // the frame line starts.
+    {"SlidingElevationLt98", "frmW1_50_2", "Defaults", {VK_DOWN, VK_DOWN, VK_RIGHT}, Release::lt98, "300,200", 300,
+     200},
+    {"SlidingElevationLt2000", "frmW1_50_2", "Defaults", {VK_DOWN, VK_DOWN, VK_RIGHT}, Release::lt2000,
+     "-1200,450", -1200, 450},
+    {"DoorStopElevationLt98", "frmW6_50_2", "DoorStop",
+     {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}, Release::lt98, "2500,100", 2500, 100},
+    {"DoorStopElevationLt2000", "frmW6_50_2", "DoorStop",
+     {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}, Release::lt2000, "-300,-900", -300,
+     -900},
 };
 
 void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
