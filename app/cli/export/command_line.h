@@ -8,7 +8,7 @@
 
 namespace zumora::exporter {
 
-struct OptionSpec {
+struct OptionRule {
   std::string names;          // CLI11 form: "-o,--output" or "--at"; written "--at X" or "--at=X"
   std::string missing_value;  // the message when the option ends the line without its value
   bool repeatable = false;    // otherwise a second one is refused
@@ -23,6 +23,6 @@ struct CommandLine {
   std::vector<std::string> values(const std::string& name) const;
 };
 
-CommandLine parse_command_line(const std::vector<std::string>& words, const std::vector<OptionSpec>& options);
+CommandLine parse_command_line(const std::vector<std::string>& words, const std::vector<OptionRule>& options);
 
 }  // namespace zumora::exporter
