@@ -2,6 +2,7 @@
 #include "cadline/cad.h"
 
 #include "export.h"
+#include "layer_set/layer_set.h"
 #include "session.h"
 #include "text.h"
 
@@ -50,6 +51,18 @@ void Cad::menu_layer(const std::string& layer) {
     s.set_current_layer(s.make_layer(layer.empty() ? "0" : layer).name);
   }
 }
+
+bool Cad::menu_item(std::string_view path) {
+  static const std::vector<layer_set::MenuItem> items = layer_set::parse_menu(layer_set::menu_source());
+  for (const auto& item : items) {
+    if (item.path != path || item.greyed) continue;
+    impl_->session.type(layer_set::macro_keys(item.macro));
+    return true;
+  }
+  return false;
+}
+
+const std::vector<std::string>& Cad::linetypes() const { return impl_->session.linetypes; }
 
 const std::vector<Entity>& Cad::entities() const { return impl_->session.entities(); }
 const std::string& Cad::current_layer() const { return impl_->session.current_layer(); }

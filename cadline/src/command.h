@@ -58,5 +58,6 @@ std::unique_ptr<Command> make_select();
 std::unique_ptr<Command> make_script();
 std::unique_ptr<Command> make_dxfout();
 std::unique_ptr<Command> make_layer();
+std::unique_ptr<Command> make_linetype();
 
 }  // namespace cadline::detail

@@ -23,7 +23,8 @@ constexpr Entry kCommands[] = {
     {"-OS", make_osnap},       {"OS", make_osnap},        {"ID", make_id},           {"SETVAR", make_setvar_prompt},
     {"SET", make_setvar_prompt}, {"SELECT", make_select}, {"SCRIPT", make_script},   {"SCR", make_script},
     {"DXFOUT", make_dxfout},   {"LAYER", make_layer},     {"-LAYER", make_layer},    {"LA", make_layer},
-    {"-LA", make_layer},
+    {"-LA", make_layer},       {"-LINETYPE", make_linetype}, {"LINETYPE", make_linetype}, {"-LT", make_linetype},
+    {"LT", make_linetype},
 };
 
 const Entry* find(std::string_view name) {

@@ -1,4 +1,6 @@
 // LAYER / -LAYER on the command line: set, make, new, colour and linetype.
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "session.h"
@@ -29,13 +31,19 @@ std::optional<int> parse_color(std::string_view text) {
   return std::nullopt;
 }
 
-// Names may hold Japanese and "/" (the layer menu's names do); trail bytes are never checked.
-bool valid_layer_name(std::string_view name) {
-  if (name.empty()) return false;
+// LT 2000 takes up to 255 bytes of anything but < > / \ " : ; ? * | , = `; the releases before
+// it only letters, digits, "$", "-", "_" and double-byte characters, up to 31 bytes. Trail
+// bytes are never checked.
+bool valid_layer_name(std::string_view name, Release release) {
+  const bool extended = release == Release::LT2000;
+  if (name.empty() || name.size() > (extended ? 255u : 31u)) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
-    if (is_lead_byte(static_cast<unsigned char>(name[i]))) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (is_lead_byte(c)) {
       ++i;
-    } else if (std::string_view("<>\\\":;?*|,=`").find(name[i]) != std::string_view::npos) {
+    } else if (extended) {
+      if (std::string_view("<>/\\\":;?*|,=`").find(name[i]) != std::string_view::npos) return false;
+    } else if (!std::isalnum(c) && c != '$' && c != '-' && c != '_') {
       return false;
     }
   }
@@ -104,7 +112,7 @@ class LayerCommand : public Command {
         return back();
       case Step::Make:
         if (!text.empty()) {
-          if (valid_layer_name(text)) {
+          if (valid_layer_name(text, s.release)) {
             s.set_current_layer(s.make_layer(text).name);
           } else {
             s.message("画層名 \"" + text + "\" は使用できません.");
@@ -113,7 +121,7 @@ class LayerCommand : public Command {
         return back();
       case Step::New:
         for (const auto& name : split_names(text)) {
-          if (valid_layer_name(name)) {
+          if (valid_layer_name(name, s.release)) {
             s.make_layer(name);
           } else {
             s.message("画層名 \"" + name + "\" は使用できません.");
@@ -133,6 +141,10 @@ class LayerCommand : public Command {
         return back();
       case Step::Linetype:
         linetype_ = text.empty() ? "CONTINUOUS" : upper(text);
+        if (std::find(s.linetypes.begin(), s.linetypes.end(), linetype_) == s.linetypes.end()) {
+          s.message("線種 " + linetype_ + " が見つかりません. LINETYPE コマンドでロードしてください.");
+          return back();
+        }
         step_ = Step::LinetypeLayers;
         return true;
       case Step::LinetypeLayers:

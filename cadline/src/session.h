@@ -72,6 +72,8 @@ class Session {
   Release release;
   FileAccess files;
   int filedia = 1;
+  int expert = 0;
+  std::vector<std::string> linetypes = {"CONTINUOUS"};  // loaded, in load order
   int osmode = 0;
   double textsize = 2.5;
   double text_rotation = 0;

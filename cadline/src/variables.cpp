@@ -72,6 +72,8 @@ const std::vector<Variable>& table() {
        }},
       {"DATE", [](const Session&) { return julian_now(); }, {}},
       {"DWGNAME", [](const Session& s) { return s.drawing_name; }, {}},
+      {"EXPERT", [](const Session& s) { return std::to_string(s.expert); },
+       [](Session& s, std::string_view v) { return set_int(s.expert, v, 0, 5); }},
       {"FILEDIA", [](const Session& s) { return std::to_string(s.filedia); },
        [](Session& s, std::string_view v) { return set_int(s.filedia, v, 0, 1); }},
       {"LASTPOINT", [](const Session& s) { return point_text(s, s.last_point()); },

@@ -65,8 +65,9 @@ std::string LiveDrawing::run(const StepList& list, standin::Point base) {
           error = deliver(orvessa::run_script_command(script_path));
         break;
       case StepKind::menu:
-        // The layer menu's items make the layer named by their text current.
-        if (const auto segments = orvessa::split_menu_path(step.text)) cad_.menu_layer(segments->back().text);
+        // An item of the shipped layer menu makes its layer current; a path that is no item
+        // leaves the current layer, as the control's menu call does in the CAD.
+        cad_.menu_item(step.text);
         break;
       case StepKind::pick:
         error = pick_base_point(base);

@@ -88,11 +88,16 @@ class Cad {
   // A layer menu item: cancels the running command as ^C^C does, then makes the layer
   // current (created on first use).
   void menu_layer(const std::string& layer);
+  // An item of the shipped "LAYER 表示" menu by its full path ("LAYER 表示|建　具|建具/断面線"):
+  // types the item's macro (which cancels the running command and makes its layer current).
+  // False, typing nothing, when the path is no enabled command item of that menu.
+  bool menu_item(std::string_view path);
 
   const std::vector<Entity>& entities() const;
   const std::string& current_layer() const;
   std::vector<std::string> layers() const;   // in creation order, "0" first
   const std::vector<Layer>& layer_table() const;
+  const std::vector<std::string>& linetypes() const;  // loaded, "CONTINUOUS" first
   Release release() const;
   bool idle() const;                         // at the command prompt, nothing running
   std::string drawing_name() const;          // "Drawing1.dwg"

@@ -39,9 +39,9 @@ LRESULT copy_data(const COPYDATASTRUCT* cds) {
 }
 
 void command(HWND w, UINT id) {
-  if (auto layer = layer_for_command(id)) {
+  if (auto path = layer_path_for_command(id)) {
     if (session().input_blocked()) return;
-    session().cad.menu_layer(*layer);
+    session().cad.menu_item(*path);
     sync_file_dialog();
     refresh_all();
   } else if (id == kFileOpenCommand) {

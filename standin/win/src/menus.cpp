@@ -1,34 +1,39 @@
 #include "menus.h"
 
-#include <array>
-#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "layer_set/layer_set.h"
 
 #include <standin/win.h>
 
 namespace standin::win {
 namespace {
 
-struct LayerItem {
-  const char* submenu;
-  const char* label;
-};
+// The items of the shipped layer menu; command ids are kFirstLayerCommand + index.
+const std::vector<layer_set::MenuItem>& layer_items() {
+  static const std::vector<layer_set::MenuItem> items = layer_set::parse_menu(layer_set::menu_source());
+  return items;
+}
 
-// Submenus in menu order, each followed by its items.
-constexpr std::array<LayerItem, 13> kLayerItems{{
-    {"建　具", "建具/断面線"},
-    {"建　具", "建具/姿線・開き勝手"},
-    {"建　具", "建具（点線）"},
-    {"建　具", "開き勝手　(一点鎖線）"},
-    {"建　具", "開き勝手　(矢印他）"},
-    {"壁", "壁：ＲＣ/鉄骨（下地）"},
-    {"壁", "壁：ＲＣ/鉄骨（仕上）"},
-    {"文字/記号", "書込み文字"},
-    {"文字/記号", "レベル表示/レベル記号"},
-    {"文字/記号", "キープラン記号"},
-    {"通　芯", "通芯符号"},
-    {"外部備品/雑金物", "雑金物（実線）"},
-    {"仕　上", "仕上/屋内（仕上）"},
-}};
+std::vector<std::string> path_segments(const std::string& path) {
+  std::vector<std::string> out;
+  std::string part;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(path[i]);
+    if (((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < path.size()) {
+      part += path.substr(i++, 2);
+    } else if (c == '|') {
+      out.push_back(part);
+      part.clear();
+    } else {
+      part += path[i];
+    }
+  }
+  out.push_back(part);
+  return out;
+}
 
 HMENU create_file_menu() {
   HMENU m = CreatePopupMenu();
@@ -39,20 +44,28 @@ HMENU create_file_menu() {
   return m;
 }
 
-HMENU create_layer_menu() {
-  HMENU layer_menu = CreatePopupMenu();
-  HMENU sub = nullptr;
-  const char* sub_name = nullptr;
-  for (UINT i = 0; i < kLayerItems.size(); ++i) {
-    const LayerItem& item = kLayerItems[i];
-    if (!sub_name || std::strcmp(sub_name, item.submenu) != 0) {
-      sub = CreatePopupMenu();
-      sub_name = item.submenu;
-      AppendMenuA(layer_menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), sub_name);
+// The pull-downs of the shipped menu source, with their submenus in source order.
+void append_layer_menus(HMENU bar) {
+  std::vector<std::pair<std::string, HMENU>> popups;  // full path of each popup made so far
+  const auto popup = [&](const std::string& path, HMENU parent, const std::string& label) {
+    for (const auto& [p, m] : popups)
+      if (p == path) return m;
+    HMENU m = CreatePopupMenu();
+    AppendMenuA(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(m), label.c_str());
+    popups.emplace_back(path, m);
+    return m;
+  };
+  for (UINT i = 0; i < layer_items().size(); ++i) {
+    const auto& item = layer_items()[i];
+    const auto segments = path_segments(item.path);
+    HMENU parent = bar;
+    std::string path;
+    for (std::size_t k = 0; k + 1 < segments.size(); ++k) {
+      path += segments[k] + "|";
+      parent = popup(path, parent, segments[k]);
     }
-    AppendMenuA(sub, MF_STRING, kFirstLayerCommand + i, item.label);
+    AppendMenuA(parent, MF_STRING | (item.greyed ? MF_GRAYED : 0u), kFirstLayerCommand + i, segments.back().c_str());
   }
-  return layer_menu;
 }
 
 }  // namespace
@@ -60,45 +73,24 @@ HMENU create_layer_menu() {
 HMENU create_menu_bar() {
   HMENU bar = CreateMenu();
   AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(create_file_menu()), "ﾌｧｲﾙ(&F)");
-  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(create_layer_menu()), "LAYER 表示");
+  append_layer_menus(bar);
   return bar;
 }
 
-std::optional<std::string> layer_for_command(UINT id) {
-  if (id < kFirstLayerCommand || id >= kFirstLayerCommand + kLayerItems.size()) return {};
-  return layer_name_for_item(kLayerItems[id - kFirstLayerCommand].label);
+std::optional<std::string> layer_path_for_command(UINT id) {
+  if (id < kFirstLayerCommand || id >= kFirstLayerCommand + layer_items().size()) return {};
+  return layer_items()[id - kFirstLayerCommand].path;
 }
 
 std::vector<std::string> layer_menu_paths() {
   std::vector<std::string> paths;
-  for (const LayerItem& item : kLayerItems) paths.push_back(std::string(item.submenu) + "|" + item.label);
+  for (const auto& item : layer_items()) paths.push_back(item.path.substr(item.path.find('|') + 1));
   return paths;
 }
 
 std::string layer_name_for_item(const std::string& label) {
-  // Full-width forms in CP932 of the ASCII characters a layer name may not hold.
-  static const std::array<std::pair<char, const char*>, 12> kFullWidth{{
-      {'<', "＜"}, {'>', "＞"}, {'/', "／"}, {'\\', "￥"}, {'"', "”"}, {':', "："},
-      {';', "；"}, {'?', "？"}, {'*', "＊"}, {'|', "｜"}, {'=', "＝"}, {'`', "‘"},
-  }};
-  std::string out;
-  for (size_t i = 0; i < label.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(label[i]);
-    const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-    if (lead && i + 1 < label.size()) {  // a double-byte character: its trail byte is no ASCII
-      out += label.substr(i, 2);
-      ++i;
-      continue;
-    }
-    const char* replacement = nullptr;
-    for (const auto& [ascii, wide] : kFullWidth)
-      if (label[i] == ascii) replacement = wide;
-    if (replacement)
-      out += replacement;
-    else
-      out += label[i];
-  }
-  return out;
+  const layer_set::Layer* l = layer_set::by_item(label);
+  return l ? l->name : std::string();
 }
 
 }  // namespace standin::win

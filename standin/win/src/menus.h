@@ -1,5 +1,5 @@
 // The main window's menu bar: a file menu (for menu matching: accelerator, tab shortcut,
-// greyed item) and the "LAYER 表示" layer menu.
+// greyed item) and the "LAYER 表示" layer menu, read from the shipped menu source.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +12,8 @@ namespace standin::win {
 // Builds the menu bar; the caller attaches it to the main window (which then owns it).
 HMENU create_menu_bar();
 
-// The layer a layer menu command makes current, or nothing for other commands.
-std::optional<std::string> layer_for_command(UINT id);
+// The full path of a layer menu command ("LAYER 表示|建　具|建具/断面線"), or nothing for
+// other commands.
+std::optional<std::string> layer_path_for_command(UINT id);
 
 }  // namespace standin::win

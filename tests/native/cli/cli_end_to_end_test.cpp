@@ -166,7 +166,7 @@ struct Segment {
 // As the exports name them: "/" is not allowed in a CAD's layer names.
 const char8_t* const section = u8"建具／断面線";
 const char8_t* const outline = u8"建具／姿線・開き勝手";
-const char8_t* const arrow = u8"開き勝手　(矢印他）";
+const char8_t* const arrow = u8"開き勝手　（矢印他）";
 
 std::vector<Segment> sliding(double W, double D) {
   return {{0, 0, 0, -D, section},

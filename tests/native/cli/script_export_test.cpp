@@ -10,9 +10,9 @@ namespace {
 // layer names and texts with blanks.
 standin::Cad sample() {
   standin::Cad cad(standin::Release::LT98);
-  cad.menu_layer("建具/断面線");
+  cad.menu_item("LAYER 表示|建　具|建具/断面線");
   cad.type("LINE 0,0 100,0  ARC 100,0 E 0,100 R 100 ARC C 50,50 120,20 40,-30 ");
-  cad.menu_layer("通芯符号");
+  cad.menu_item("LAYER 表示|通　芯|通芯符号");
   cad.type("CIRCLE 0,-200 200 UCS Z 30 ");
   cad.type("TEXT J M 0,-200 150 0 X01\rTEXT 10,10 5 15  通り芯 A&B \r");
   for (const char* j : {"C", "R", "TL", "TC", "TR", "ML", "MC", "MR", "BL", "BC", "BR"})

@@ -82,7 +82,7 @@ class Placement {
 };
 
 bool matches(const Entity& e, const Want& w, const Placement& place, bool designated) {
-  if (e.layer != (designated ? w.layer : "0")) return false;
+  if (e.layer != (designated ? test::shipped_layer(w.layer) : "0")) return false;
   switch (w.kind) {
     case Want::Kind::line: {
       const Pt a = place.at(w.a), b = place.at(w.b);

@@ -1,8 +1,8 @@
 #pragma once
 // The control's calls played into the stand-in CAD's interpreter: direct and waited text is
 // typed; a script is written as the control writes it ("_filedia 1" first, each line end
-// CR LF) and run with the keys the control types; a layer step makes the layer named by the
-// path's last item current; AcCmd_Id runs Id and the "user" picks the base point.
+// CR LF) and run with the keys the control types; a layer step runs the shipped layer menu's
+// item; AcCmd_Id runs Id and the "user" picks the base point.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "layer_set/layer_set.h"
 #include "shell/dialog.h"
 #include "shell/executor.h"
 #include "standin/cad.h"
@@ -63,10 +64,7 @@ class CadLink : public ControlCalls {
     pick_base();
     return true;
   }
-  bool Ac_Menu(const std::string& path) override {
-    cad_.menu_layer(path.substr(path.rfind('|') + 1));
-    return true;
-  }
+  bool Ac_Menu(const std::string& path) override { return cad_.menu_item(path); }
   bool Ac_MakeScript(const std::string&, const std::string& v) override {
     script_ = script_file(v);
     return true;
@@ -88,6 +86,12 @@ inline void run(const StepList& steps, CadLink& link) {
   const Outcome out = execute(steps, link, [] { return true; });
   ASSERT_TRUE(out.error.empty()) << out.error;
   ASSERT_EQ(out.steps_done, steps.steps.size());
+}
+
+// The layer the shipped menu item of that name makes current.
+inline std::string shipped_layer(const std::string& item) {
+  const layer_set::Layer* l = layer_set::by_item(item);
+  return l ? l->name : "(no menu item " + item + ")";
 }
 
 }  // namespace zumora::test

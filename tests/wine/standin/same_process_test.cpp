@@ -3,6 +3,8 @@
 // messages the main window receives are checked in this process.
 #include <gtest/gtest.h>
 
+#include "layer_set/layer_set.h"
+
 #include <standin/win.h>
 
 #include <optional>
@@ -69,27 +71,12 @@ class StandinThread : public testing::Test {
   HWND main_ = nullptr;
 };
 
-// Every layer path that the drawing dialogs name leads to an enabled item.
-const char* const kLayerPaths[] = {
-    "LAYER 表示|仕　上|仕上/屋内（仕上）",
-    "LAYER 表示|壁|壁：ＲＣ/鉄骨（下地）",
-    "LAYER 表示|壁|壁：ＲＣ/鉄骨（仕上）",
-    "LAYER 表示|外部備品/雑金物|雑金物（実線）",
-    "LAYER 表示|建　具|建具/姿線・開き勝手",
-    "LAYER 表示|建　具|建具/断面線",
-    "LAYER 表示|建　具|建具（点線）",
-    "LAYER 表示|建　具|開き勝手　(一点鎖線）",
-    "LAYER 表示|建　具|開き勝手　(矢印他）",
-    "LAYER 表示|文字/記号|キープラン記号",
-    "LAYER 表示|文字/記号|レベル表示/レベル記号",
-    "LAYER 表示|文字/記号|書込み文字",
-    "LAYER 表示|通　芯|通芯符号",
-};
-
 TEST_F(StandinThread, EveryLayerPathLeadsToAnEnabledItemThatMakesItsLayerCurrent) {
   HMENU bar = GetMenu(main_);
   ASSERT_NE(bar, nullptr);
-  for (const char* path : kLayerPaths) {
+  // Every row of the shipped layer set, the paths the drawing dialogs name among them.
+  for (const layer_set::Layer& row : layer_set::layers()) {
+    const char* path = row.path.c_str();
     SCOPED_TRACE(path);
     const auto item = walk(bar, path);
     ASSERT_TRUE(item.has_value());
@@ -102,14 +89,12 @@ TEST_F(StandinThread, EveryLayerPathLeadsToAnEnabledItemThatMakesItsLayerCurrent
     EXPECT_FALSE(read_cad<bool>(*cad_, [](const Cad& c) { return c.idle(); }));
     PostMessageA(main_, WM_COMMAND, id, 0);
     drain(*cad_);
-    const std::string label = std::string(path).substr(std::string(path).rfind('|') + 1);
-    const std::string layer = standin::win::layer_name_for_item(label);
-    EXPECT_EQ(read_cad<std::string>(*cad_, [](const Cad& c) { return c.current_layer(); }), layer);
+    EXPECT_EQ(read_cad<std::string>(*cad_, [](const Cad& c) { return c.current_layer(); }), row.name);
     EXPECT_TRUE(read_cad<bool>(*cad_, [](const Cad& c) { return c.idle(); }));
   }
   // Each layer once, whatever the order of use.
   const auto layers = read_cad<std::vector<std::string>>(*cad_, [](const Cad& c) { return c.layers(); });
-  EXPECT_EQ(layers.size(), std::size(kLayerPaths) + 1);
+  EXPECT_EQ(layers.size(), layer_set::layers().size() + 1);
 }
 
 TEST_F(StandinThread, FileMenuHasAnAcceleratorWithShortcutAndAGreyedItem) {
@@ -226,16 +211,16 @@ TEST_F(StandinThread, CaptionReadsInThisProcessSeeTheNamesAndTextReadsTheLiveTex
   }
 }
 
-TEST(StandinLayerNames, ItemLabelsBecomeValidLayerNames) {
+TEST(StandinLayerNames, ItemLabelsNameTheShippedLayers) {
   const struct {
     const char* label;
     const char* layer;
   } cases[] = {
       {"建具/断面線", "建具／断面線"},
       {"壁：ＲＣ/鉄骨（下地）", "壁：ＲＣ／鉄骨（下地）"},
-      {"開き勝手　(一点鎖線）", "開き勝手　(一点鎖線）"},   // "(" is allowed
-      {"a<b>c:d;e?f*g|h=i\"j`k\\l", "a＜b＞c：d；e？f＊g｜h＝i”j‘k￥l"},
-      {"表示", "表示"},  // 表 ends in the byte of "\": a trail byte is not a character
+      {"開き勝手　(一点鎖線）", "開き勝手　（一点鎖線）"},  // "(" is no part of an LT 98 layer name
+      {"建　具", ""},                                       // a submenu
+      {"無い項目", ""},
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(standin::win::layer_name_for_item(c.label), c.layer) << c.label;

@@ -93,11 +93,11 @@ void request_close(HWND main);
 // Asks every running stand-in on the desktop to close; returns how many were asked.
 int close_running_standins();
 
-// The label of a layer menu item turned into its layer name: ASCII characters that a
-// layer name may not hold (< > / \ " : ; ? * | = `) become their full-width forms.
+// The layer that the layer menu item with this label makes current (the shipped layer set),
+// or "" when no item has that label.
 std::string layer_name_for_item(const std::string& label);
 
-// Every item of the "LAYER 表示" menu as "submenu|item" (CP932).
+// Every item of the "LAYER 表示" menu as "submenu|item" (CP932), from the shipped menu.
 std::vector<std::string> layer_menu_paths();
 
 // The stand-in on a thread of its own, for tests in the same process
