@@ -9,7 +9,7 @@
 #include "session.h"
 #include "text.h"
 
-namespace standin::detail {
+namespace cadline::detail {
 
 namespace {
 
@@ -149,4 +149,4 @@ class LinetypeCommand : public Command {
 
 std::unique_ptr<Command> make_linetype() { return std::make_unique<LinetypeCommand>(); }
 
-}  // namespace standin::detail
+}  // namespace cadline::detail
