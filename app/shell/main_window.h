@@ -18,6 +18,9 @@ inline constexpr std::string_view lt98_exe = "C:\\Program Files\\AutoCAD LT 98\\
 inline constexpr std::string_view calculator_exe = "calc.exe";
 inline constexpr std::string_view help_file = "C:\\Program Files\\Zumora\\Zumodoc.hlp";
 inline constexpr int help_context = 2;
+// The installed user guide: opened instead where the help file or its viewer is missing
+// (Windows since Vista has no viewer for that old format).
+inline constexpr std::string_view guide_file = "C:\\Program Files\\Zumora\\guide\\index.html";
 
 inline constexpr std::string_view second_instance_message =
     "このアプリケーションを複数起動することはできません。";

@@ -29,11 +29,16 @@ void start(HWND owner, std::string_view path, int show) {
   CloseHandle(process.hProcess);
 }
 
+bool file_exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The help file at its context; where it or its viewer is missing, the HTML user guide.
 void open_help(HWND owner) {
-  const std::string path(main_window::help_file);
-  if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES ||
-      !WinHelpA(owner, path.c_str(), HELP_CONTEXT, main_window::help_context))
-    message(owner, "ヘルプを開けません: " + path, MB_ICONEXCLAMATION);
+  const std::string help(main_window::help_file), guide(main_window::guide_file);
+  if (file_exists(help) && WinHelpA(owner, help.c_str(), HELP_CONTEXT, main_window::help_context)) return;
+  if (file_exists(guide) &&
+      reinterpret_cast<INT_PTR>(ShellExecuteA(owner, "open", guide.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32)
+    return;
+  message(owner, "ヘルプを開けません: " + help + "\n" + guide, MB_ICONEXCLAMATION);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Builds the HTML user guide from docs/guide.md, with its layer table from data/layer-set.tsv.
+
+usage: build_guide.py guide.md layer-set.tsv OUT_DIR
+"""
+import csv
+import sys
+from pathlib import Path
+
+import markdown
+
+WEIGHT = {"heavy": "太線", "medium": "中線", "thin": "細線"}
+COLOUR = {1: "赤", 2: "黄", 3: "緑", 4: "シアン", 5: "青", 6: "マゼンタ", 7: "白（黒）"}
+
+
+def layer_table(tsv):
+    rows = list(csv.DictReader(tsv.open(encoding="utf-8"), delimiter="\t"))
+    out = ["| メニュー項目 | 画層名 | 色 | 線種 | 線の太さ |", "|---|---|---|---|---|"]
+    for r in rows:
+        item = " → ".join(r["menu_path"].split("|")[1:])
+        colour = f'{r["color"]} {COLOUR.get(int(r["color"]), "")}'.strip()
+        out.append(f'| {item} | {r["layer"]} | {colour} | {r["linetype"]} | {WEIGHT[r["weight"]]} |')
+    return "\n".join(out)
+
+
+PAGE = """<!DOCTYPE html>
+<html lang="ja"><head><meta charset="utf-8"><title>Zumora ユーザーガイド</title>
+<style>
+body {{ font-family: "MS PGothic", "IPAPGothic", sans-serif; max-width: 52em; margin: 2em auto; line-height: 1.6; }}
+table {{ border-collapse: collapse; }} td, th {{ border: 1px solid #999; padding: 2px 8px; }}
+pre, code {{ background: #f3f3f3; }} img {{ max-width: 100%; border: 1px solid #ccc; }}
+</style></head><body>
+{body}
+</body></html>
+"""
+
+
+def main(argv):
+    if len(argv) != 4:
+        sys.exit(__doc__)
+    guide, tsv, out = Path(argv[1]), Path(argv[2]), Path(argv[3])
+    text = guide.read_text(encoding="utf-8").replace("<!-- layer-table -->", layer_table(tsv))
+    body = markdown.markdown(text, extensions=["tables", "toc"])
+    out.mkdir(parents=True, exist_ok=True)
+    (out / "index.html").write_text(PAGE.format(body=body), encoding="utf-8", newline="\r\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv)
