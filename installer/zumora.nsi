@@ -30,6 +30,7 @@ VIAddVersionKey /LANG=1041 "FileDescription" "Zumora セットアップ"
 VIAddVersionKey /LANG=1041 "FileVersion" "1.0.1"
 VIAddVersionKey /LANG=1041 "ProductVersion" "1.0.1"
 VIAddVersionKey /LANG=1041 "Comments" "別途AutoCAD LTが必要です"
+VIAddVersionKey /LANG=1041 "LegalCopyright" "Zumora"
 
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -49,25 +50,27 @@ VIAddVersionKey /LANG=1041 "Comments" "別途AutoCAD LTが必要です"
 
 ; regsvr32 of the control's own bitness: the 32-bit one for the i686 control.
 !macro REGSVR32 ARGS
-  ${If} ${ARCH} == x86_64
+  !if ${ARCH} == x86_64
     ExecWait '"$SYSDIR\regsvr32.exe" /s ${ARGS} "$INSTDIR\Orvessa.dll"' $1
-  ${ElseIf} ${RunningX64}
-    ExecWait '"$WINDIR\SysWOW64\regsvr32.exe" /s ${ARGS} "$INSTDIR\Orvessa.dll"' $1
-  ${Else}
-    ExecWait '"$SYSDIR\regsvr32.exe" /s ${ARGS} "$INSTDIR\Orvessa.dll"' $1
-  ${EndIf}
+  !else
+    ${If} ${RunningX64}
+      ExecWait '"$WINDIR\SysWOW64\regsvr32.exe" /s ${ARGS} "$INSTDIR\Orvessa.dll"' $1
+    ${Else}
+      ExecWait '"$SYSDIR\regsvr32.exe" /s ${ARGS} "$INSTDIR\Orvessa.dll"' $1
+    ${EndIf}
+  !endif
 !macroend
 
 Function .onInit
   !insertmacro REFUSE_WHILE_RUNNING
-  ${If} ${ARCH} == x86_64
+  !if ${ARCH} == x86_64
     ${IfNot} ${RunningX64}
       MessageBox MB_ICONSTOP|MB_OK "この 64 ビット版は 64 ビットの Windows にだけインストールできます。" /SD IDOK
       SetErrorLevel 2
       Quit
     ${EndIf}
     SetRegView 64
-  ${EndIf}
+  !endif
 FunctionEnd
 
 Section "Zumora"
@@ -108,9 +111,9 @@ SectionEnd
 
 Function un.onInit
   !insertmacro REFUSE_WHILE_RUNNING
-  ${If} ${ARCH} == x86_64
+  !if ${ARCH} == x86_64
     SetRegView 64
-  ${EndIf}
+  !endif
 FunctionEnd
 
 ; Removes what the installer put there and nothing else: a folder left with files of the
