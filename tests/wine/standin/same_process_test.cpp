@@ -116,7 +116,7 @@ TEST_F(StandinThread, FileMenuHasAnAcceleratorWithShortcutAndAGreyedItem) {
 
 TEST_F(StandinThread, MenuMessagesAreLoggedInOrderWithTheirParameters) {
   HMENU bar = GetMenu(main_);
-  const auto item = walk(bar, kLayerPaths[0]);
+  const auto item = walk(bar, "LAYER 表示|仕　上|仕上/屋内（仕上）");
   ASSERT_TRUE(item.has_value());
   const UINT id = GetMenuItemID(item->first, item->second);
   log_.clear();
