@@ -19,8 +19,10 @@ struct Pt {
   double x = 0, y = 0;
 };
 
-// One expected entity. `layer` is the last item of its layer path ("建具/断面線"); with the
-// layer mode "0" every entity must land on the layer that was current instead.
+// One expected entity. `layer` is the last item of its layer path ("建具/断面線", as the
+// dialog's menu path spells it); with designated layers the entity lands on the layer the
+// shipped layer table gives that item ("建具／断面線"), with the layer mode "0" on the layer
+// that was current instead.
 struct Want {
   enum class Kind { line, arc, circle, text };
   Kind kind = Kind::line;

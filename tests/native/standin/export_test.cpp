@@ -199,7 +199,7 @@ Cad weighted_drawing() {
   cad.menu_layer("AXES");
   cad.type("LINE 0,300 100,300 ");
   cad.menu_layer("HIDDENLINES");
-  cad.type("-LAYER L DASHED HIDDENLINES  LINE 0,400 100,400 ");
+  cad.type("filedia 0 -LINETYPE L DASHED \r\r-LAYER L DASHED HIDDENLINES  LINE 0,400 100,400 ");
   return cad;
 }
 
