@@ -95,7 +95,7 @@ std::set<std::string> menu_paths(const zumora::Dialog& d) {
 TEST(LayerMenu, EveryPathOfEveryDialogLeadsToAnItem) {
   std::set<std::string> shipped;
   for (const MenuItem& item : parse_menu(menu_source())) shipped.insert(item.path);
-  ASSERT_FALSE(zumora::all_dialogs().empty());
+  ASSERT_EQ(zumora::all_dialogs().size(), 22u) << "the program's dialogs, every one checked";
   for (const zumora::Dialog* d : zumora::all_dialogs()) {
     SCOPED_TRACE(std::string(d->form->name));
     ASSERT_NE(layer_group(*d->form), nullptr);
