@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native GoogleTest suites (with sanitizers), then
 # the Windows programs under Wine against the stand-in CAD. Ends with "N passed, N failed".
+# Last, the installer round trip under Wine in a fresh prefix of its own.
 #   bash tools/test-all.sh            (set-up included; run as root on a fresh Debian 12)
+#   bash tools/test-all.sh installer  (only the Windows build Wine runs here and its installer
+#                                      round trip)
 # Set ZUMORA_SKIP_SETUP=1 to skip the package step on a machine that already has it.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=${ZUMORA_JOBS:-2}
+only=${1:-}
+case "$only" in
+  ""|installer) ;;
+  *) echo "usage: $0 [installer]" >&2; exit 2 ;;
+esac
+# Every step runs unless only the installer step was asked for.
+everything() { [ -z "$only" ]; }
 
 if [ "${ZUMORA_SKIP_SETUP:-0}" != 1 ]; then
   bash tools/setup.sh || { echo "test-all: set-up failed" >&2; echo "0 passed, 1 failed"; exit 1; }
@@ -30,6 +40,7 @@ count() {
 
 step() { echo; echo "== $*"; }
 
+if everything; then
 step "native build and tests"
 if cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug >"$logdir/native-configure.log" 2>&1 &&
    ninja -C build/native -j"$jobs" >"$logdir/native-build.log" 2>&1; then
@@ -38,16 +49,19 @@ if cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug >"$logdir/native
 else
   echo "native build failed; see $logdir"; tail -n 40 "$logdir"/native-*.log; failed=$((failed + 1)); status=1
 fi
+fi
 
 # The shipped target always builds; the Wine tests run the build this machine can execute.
 arch=$(bash tools/wine-arch.sh)
-step "Windows build (i686, shipped)"
+if everything || [ "$arch" = i686 ]; then
+step "Windows build (i686, shipped, with its installer)"
 if cmake -S . -B build/win-i686 -G Ninja -DCMAKE_BUILD_TYPE=Release \
      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >"$logdir/i686-configure.log" 2>&1 &&
    ninja -C build/win-i686 -j"$jobs" >"$logdir/i686-build.log" 2>&1; then
   echo "i686 build ok"
 else
   echo "i686 build failed"; tail -n 40 "$logdir"/i686-*.log; failed=$((failed + 1)); status=1
+fi
 fi
 
 winbuild=build/win-$arch
@@ -62,7 +76,7 @@ if [ "$arch" != i686 ]; then
   fi
 fi
 
-if [ -n "$winbuild" ] && [ -f "$winbuild/CTestTestfile.cmake" ]; then
+if everything && [ -n "$winbuild" ] && [ -f "$winbuild/CTestTestfile.cmake" ]; then
   step "Wine tests ($winbuild)"
   if envline=$(bash tools/wine-env.sh up "$winbuild"); then
     eval "$envline"
@@ -72,6 +86,17 @@ if [ -n "$winbuild" ] && [ -f "$winbuild/CTestTestfile.cmake" ]; then
     echo "Wine environment failed"; failed=$((failed + 1))
   fi
   bash tools/wine-env.sh down "$winbuild"
+fi
+
+# A prefix of its own: the installer must meet a machine where nothing is registered yet.
+if [ -n "$winbuild" ]; then
+  step "installer round trip ($winbuild)"
+  bash tests/wine/installer/roundtrip.sh "$winbuild" 2>&1 | tee "$logdir/installer-test.log" | tail -n 20
+  if grep -qx "1 passed, 0 failed" "$logdir/installer-test.log"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+  fi
 fi
 
 echo
