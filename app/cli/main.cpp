@@ -12,8 +12,10 @@
 #include "export/listing.h"
 #include "export/output_file.h"
 #include "export/text_codec.h"
+#include "schedule/schedule_sheet.h"
 
 namespace ex = zumora::exporter;
+namespace sc = zumora::schedule;
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,6 +28,8 @@ constexpr const char* usage_text =
     "  zumora-cli draw DIALOG [BOX=VALUE ...] [--option GROUP=INDEX ...] [--at X,Y] [--angle A]\n"
     "                  [--button NAME] [--flow lt98|lt2000] [--background dark|light] [--scale 1/N] -o FILE\n"
     "  zumora-cli batch BATCHFILE [--flow lt98|lt2000] [--background dark|light] [--scale 1/N] -o FILE\n"
+    "  zumora-cli schedule LIST [--paper A3|A2] [--scale 1/50|1/30|1/100] [--title TEXT] [--skip-bad]\n"
+    "                  [--flow lt98|lt2000] [--background dark|light] -o FILE\n"
     "  zumora-cli --help\n"
     "\n"
     "Draws the element of one of Zumora's drawing dialogs the way the dialog would draw it in\n"
@@ -52,6 +56,16 @@ constexpr const char* usage_text =
     "(blank lines and # comments allowed), or a JSON array of such strings or of objects\n"
     "{\"dialog\": ..., \"fields\": {...}, \"options\": {...}, \"at\": [X, Y], \"angle\": A, \"button\": ...}.\n"
     "BATCHFILE - reads standard input. All elements go into one drawing.\n"
+    "\n"
+    "schedule draws a fitting schedule (建具表) from LIST, a CSV (UTF-8 or Shift-JIS) or JSON\n"
+    "file with one fitting a row: code 記号, number 番号, dialog 姿図 (an elevation dialog such\n"
+    "as frmW1_50_2 or 引違窓), fields 寸法 (\"W=1800 H=900\") or columns W and H, options\n"
+    "オプション (\"吊り元=右側\"), count 数量, place 場所, notes 備考, glass ガラス, finish 仕上,\n"
+    "hardware 金物. Each cell holds the fitting symbol, the elevation as its dialog draws it\n"
+    "(full size; frame, cells and texts at the scale, 1/50 by default, on A3 unless --paper A2),\n"
+    "the size, count, place and notes. Rows that cannot be drawn are listed with their lines\n"
+    "and nothing is written, unless --skip-bad leaves them out. --title names the sheet\n"
+    "(default 建具表).\n"
     "\n"
     "Exit status: 0 done, 1 the element could not be drawn or written, 2 bad usage.\n";
 
@@ -162,6 +176,59 @@ int batch(const Words& args) {
   return finish(ex::export_to_file(b.elements, c.flow, *c.output, c.picture));
 }
 
+int schedule(const Words& args) {
+  Words words = args;
+  // --skip-bad is a switch; every other option takes a value.
+  bool skip_bad = false;
+  std::erase_if(words.texts, [&](const std::string& w) {
+    if (w != "--skip-bad") return false;
+    skip_bad = true;
+    return true;
+  });
+  Common c;
+  if (auto e = split_common(words, c)) return fail(exit_usage, *e);
+  const ex::CommandLine line = ex::parse_command_line(
+      c.words, {{"--paper", "--paper needs A3 or A2"}, {"--title", "--title needs a text"}});
+  if (!line.error.empty()) return fail(exit_usage, line.error);
+  sc::SheetOptions options;
+  options.flow = c.flow;
+  options.skip_bad = skip_bad;
+  options.scale = c.picture.scale;
+  if (!sc::is_sheet_scale(options.scale)) return fail(exit_usage, "a schedule is drawn at 1/30, 1/50 or 1/100");
+  if (const auto p = line.value("--paper")) {
+    const auto paper = sc::paper_named(*p);
+    if (!paper) return fail(exit_usage, "--paper wants A3 or A2, not \"" + *p + "\"");
+    options.paper = *paper;
+  }
+  if (const auto t = line.value("--title")) {
+    for (char ch : *t)
+      if (static_cast<unsigned char>(ch) < 0x20) return fail(exit_usage, "--title cannot hold control characters");
+    options.title = *t;
+  }
+  if (line.rest.size() != 1) return fail(exit_usage, "schedule takes one list file");
+  if (auto e = Words::refuse_unconvertible(line.rest)) return fail(exit_usage, *e);
+  if (line.rest.front().size() > 1 && line.rest.front().starts_with("-"))
+    return fail(exit_usage, "unknown option \"" + line.rest.front() + "\"");
+  const auto format = ex::format_for(*c.output);
+  if (!format) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg or .json");
+
+  const std::string& name = line.rest.front();
+  const auto bytes = ex::read_whole_file(args.path_of(name));
+  if (!bytes) return fail(exit_failed, "cannot read the list \"" + name + "\"");
+  const sc::FittingList list = sc::read_fitting_list(*bytes);
+  const sc::Schedule sheet = sc::draw_schedule(list, options);
+  for (const auto& bad : sheet.bad)
+    say(stderr, "zumora-cli: " + name + " line " + std::to_string(bad.line) + ": " + (sheet.live ? "left out: " : "") +
+                    bad.error + "\n");
+  for (const auto& w : sheet.warnings) say(stderr, "zumora-cli: warning: " + w + "\n");
+  if (!sheet.live) return fail(exit_failed, name + ": " + sheet.error);
+  ex::Exported x = ex::export_drawing(sheet.live->cad(), *format, c.picture);
+  if (!x.error.empty()) return fail(exit_failed, x.error);
+  if (std::string e = ex::write_file_atomically(*c.output, x.bytes); !e.empty())
+    return fail(exit_failed, "cannot write the output file: " + e);
+  return exit_ok;
+}
+
 int list(const std::vector<ex::Argument>& args) {
   if (args.size() > 2) return fail(exit_usage, "list takes at most one dialog name");
   const std::string only = args.size() == 2 ? args[1].text.value_or("?") : std::string();
@@ -193,5 +260,6 @@ int main(int argc, char** argv) {
   if (command == "list") return list(args);
   if (command == "draw") return draw(Words(args));
   if (command == "batch") return batch(Words(args));
-  return fail(exit_usage, "unknown command \"" + command + "\" (list, draw, batch)");
+  if (command == "schedule") return schedule(Words(args));
+  return fail(exit_usage, "unknown command \"" + command + "\" (list, draw, batch, schedule)");
 }

@@ -114,4 +114,12 @@ std::string LiveDrawing::draw(const ResolvedElement& e) {
   return {};
 }
 
+std::string LiveDrawing::draw_steps(const StepList& list, std::string_view what) {
+  if (drawn_++ > 0) back_to_prompt();
+  const std::string name(what);
+  if (std::string error = run(list, {}); !error.empty()) return name + ": " + error;
+  if (!at_prompt()) return name + ": a command was left running (" + cad_.command_line() + ")";
+  return {};
+}
+
 }  // namespace zumora::exporter

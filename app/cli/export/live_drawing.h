@@ -19,6 +19,10 @@ class LiveDrawing {
   // Draws one element. Returns "" or why nothing (or only part) could be drawn (CP932).
   // An element after the first starts from the command prompt and the world UCS.
   std::string draw(const ResolvedElement& element);
+  // Runs steps of the caller's own (a sheet's frame and texts: layer menu items and typed
+  // commands) the same way, from the command prompt and the world UCS. `what` names them in
+  // an error.
+  std::string draw_steps(const StepList& list, std::string_view what);
 
   const standin::Cad& cad() const { return cad_; }
   Flow flow() const { return flow_; }
