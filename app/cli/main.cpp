@@ -176,15 +176,15 @@ int batch(const Words& args) {
   return finish(ex::export_to_file(b.elements, c.flow, *c.output, c.picture));
 }
 
-int schedule(const Words& args) {
-  Words words = args;
+int schedule(const std::vector<ex::Argument>& all) {
   // --skip-bad is a switch; every other option takes a value.
   bool skip_bad = false;
-  std::erase_if(words.texts, [&](const std::string& w) {
-    if (w != "--skip-bad") return false;
-    skip_bad = true;
-    return true;
-  });
+  std::vector<ex::Argument> kept;
+  for (const auto& a : all) {
+    if (a.text && *a.text == "--skip-bad") skip_bad = true;
+    else kept.push_back(a);
+  }
+  const Words words(kept);
   Common c;
   if (auto e = split_common(words, c)) return fail(exit_usage, *e);
   const ex::CommandLine line = ex::parse_command_line(
@@ -213,7 +213,7 @@ int schedule(const Words& args) {
   if (!format) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg or .json");
 
   const std::string& name = line.rest.front();
-  const auto bytes = ex::read_whole_file(args.path_of(name));
+  const auto bytes = ex::read_whole_file(words.path_of(name));
   if (!bytes) return fail(exit_failed, "cannot read the list \"" + name + "\"");
   const sc::FittingList list = sc::read_fitting_list(*bytes);
   const sc::Schedule sheet = sc::draw_schedule(list, options);
@@ -260,6 +260,6 @@ int main(int argc, char** argv) {
   if (command == "list") return list(args);
   if (command == "draw") return draw(Words(args));
   if (command == "batch") return batch(Words(args));
-  if (command == "schedule") return schedule(Words(args));
+  if (command == "schedule") return schedule(args);
   return fail(exit_usage, "unknown command \"" + command + "\" (list, draw, batch, schedule)");
 }

@@ -82,6 +82,25 @@ bool has_control_character(std::string_view s) {
   return false;
 }
 
+std::string without_line_breaks(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if (c != '\r' && c != '\n') out += c;
+  return out;
+}
+
+// The text's lines, trimmed, blank ones left out.
+std::vector<std::string> lines_of(std::string_view s) {
+  std::vector<std::string> out;
+  while (!s.empty()) {
+    const auto nl = s.find('\n');
+    std::string line = trimmed(without_line_breaks(s.substr(0, nl)));
+    if (!line.empty()) out.push_back(std::move(line));
+    s = nl == std::string_view::npos ? std::string_view() : s.substr(nl + 1);
+  }
+  return out;
+}
+
 bool valid_utf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
@@ -163,8 +182,10 @@ std::string labelled(std::string_view label, std::string_view text) { return std
 
 std::string finish_row(RawRow& raw, FittingRow& row) {
   row.line = raw.line;
+  // Notes may run over lines, as a spreadsheet's cell may: each line is a note.
+  auto is_note = [](Column c) { return c == Column::notes || c == Column::glass || c == Column::finish || c == Column::hardware; };
   for (const auto& [column, text] : raw.texts)
-    if (has_control_character(text))
+    if (has_control_character(is_note(column) ? without_line_breaks(text) : text))
       return column_title(column) + " holds a line break or another control character";
   auto text = [&](Column c) { return trimmed(raw.texts[c]); };
 
@@ -204,11 +225,12 @@ std::string finish_row(RawRow& raw, FittingRow& row) {
   constexpr std::pair<Column, std::string_view> labelled_notes[] = {
       {Column::glass, "ガラス"}, {Column::finish, "仕上"}, {Column::hardware, "金物"}};
   for (const auto& [c, label] : labelled_notes)
-    if (!text(c).empty()) row.notes.push_back(labelled(label, text(c)));
-  if (!text(Column::notes).empty()) row.notes.push_back(text(Column::notes));
+    for (const auto& line : lines_of(raw.texts[c])) row.notes.push_back(labelled(label, line));
+  for (const auto& line : lines_of(raw.texts[Column::notes])) row.notes.push_back(line);
   for (const auto& note : raw.notes) {
-    if (has_control_character(note)) return column_title(Column::notes) + " holds a line break or another control character";
-    if (!trimmed(note).empty()) row.notes.push_back(trimmed(note));
+    if (has_control_character(without_line_breaks(note)))
+      return column_title(Column::notes) + " holds a control character";
+    for (const auto& line : lines_of(note)) row.notes.push_back(line);
   }
   return {};
 }

@@ -177,7 +177,7 @@ std::vector<std::string> draw_cell(SheetSteps& s, const SheetLayout& layout, con
   value(0, {r.size}, 1, "size");
   value(1, {std::to_string(r.row->count)}, 1, "count");
   value(2, {r.row->place}, 1, "place");
-  value(3, r.row->notes, 2, "notes");
+  value(3, r.row->notes, 3, "notes");
   return cut;
 }
 
@@ -247,7 +247,15 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
     return out;
   }
 
-  const SheetLayout layout(o.paper, o.scale);
+  // Cells large enough for the largest elevation that any cell could hold.
+  const Box most = SheetLayout::largest_room(o.paper, o.scale);
+  double room_width = 0, room_height = 0;
+  for (const Ready& r : ready)
+    if (r.extent.width() <= most.width() && r.extent.height() <= most.height()) {
+      room_width = std::max(room_width, r.extent.width());
+      room_height = std::max(room_height, r.extent.height());
+    }
+  const SheetLayout layout(o.paper, o.scale, room_width, room_height);
   auto live = std::make_unique<LiveDrawing>(o.flow);
   auto fail = [&](std::string e) {
     out.error = std::move(e);
@@ -271,7 +279,7 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
 
     SheetSteps s(o.flow);
     for (const auto& what : draw_cell(s, layout, p.cell, r, fits))
-      out.warnings.push_back(who + ": the " + what + " is cut to fit the cell");
+      out.warnings.push_back(who + ": cut to fit the cell: " + what);
     if (std::string e = live->draw_steps(std::move(s).finish(), who); !e.empty()) return fail(e);
 
     p.symbol_first = live->cad().entities().size();

@@ -1,7 +1,5 @@
 // The zumora-cli program itself: its commands, the files it writes, and its refusals
 // (non-zero exit, a message on stderr, no file left behind).
-#include <sys/wait.h>
-
 #include <cmath>
 #include <numbers>
 
@@ -13,28 +11,6 @@
 
 namespace zumora::exporter::test {
 namespace {
-
-struct CliRun {
-  int code = -1;
-  std::string out, err;
-};
-
-// Arguments are shell words (UTF-8, as a terminal gives them).
-CliRun run_cli(const TempFolder& tmp, const std::string& args, const std::string& input = "") {
-  std::string cmd = "cd '" + tmp.path().string() + "' && " + ZUMORA_CLI_PATH + " " + args + " >'" +
-                    (tmp.path() / "..stdout").string() + "' 2>'" + (tmp.path() / "..stderr").string() + "'";
-  if (!input.empty()) {
-    write_file((tmp.path() / "..stdin").string(), input);
-    cmd += " <'" + (tmp.path() / "..stdin").string() + "'";
-  }
-  const int status = std::system(cmd.c_str());
-  CliRun r;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = read_file((tmp.path() / "..stdout").string());
-  r.err = read_file((tmp.path() / "..stderr").string());
-  for (const char* f : {"..stdout", "..stderr", "..stdin"}) fs::remove(tmp.path() / f);
-  return r;
-}
 
 TEST(Cli, HelpListAndUsageErrors) {
   TempFolder tmp;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
@@ -148,5 +149,30 @@ inline void expect_same_entities(const std::vector<standin::Entity>& actual,
   }
   for (const auto& e : left) ADD_FAILURE() << "unexpected " << describe(e);
 }
+
+#ifdef ZUMORA_CLI_PATH
+// The program run in the folder; arguments are shell words (UTF-8, as a terminal gives them).
+struct CliRun {
+  int code = -1;
+  std::string out, err;
+};
+
+inline CliRun run_cli(const TempFolder& tmp, const std::string& args, const std::string& input = "") {
+  std::string cmd = "cd '" + tmp.path().string() + "' && " + ZUMORA_CLI_PATH + " " + args + " >'" +
+                    (tmp.path() / "..stdout").string() + "' 2>'" + (tmp.path() / "..stderr").string() + "'";
+  if (!input.empty()) {
+    write_file((tmp.path() / "..stdin").string(), input);
+    cmd += " <'" + (tmp.path() / "..stdin").string() + "'";
+  }
+  const int status = std::system(cmd.c_str());
+  CliRun r;
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = read_file((tmp.path() / "..stdout").string());
+  r.err = read_file((tmp.path() / "..stderr").string());
+  for (const char* f : {"..stdout", "..stderr", "..stdin"}) fs::remove(tmp.path() / f);
+  return r;
+}
+
+#endif
 
 }  // namespace zumora::exporter::test

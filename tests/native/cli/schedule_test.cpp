@@ -1,0 +1,316 @@
+// The fitting schedule: each cell holds exactly what the dialogs draw, moved to it; the list
+// is read in either encoding and either form; bad rows are named by their lines.
+#include <cmath>
+#include <set>
+
+#include "cli_test_support.h"
+#include "export/drawing_export.h"
+#include "export/export_job.h"
+#include "export/script_export.h"
+#include "export/text_codec.h"
+#include "schedule/schedule_sheet.h"
+
+namespace zumora::exporter::test {
+namespace {
+
+using schedule::FittingList;
+using schedule::read_fitting_list;
+using schedule::SheetOptions;
+
+const std::string three_fittings = utf8(
+    u8"記号,番号,姿図,寸法,オプション,数量,場所,ガラス,備考\n"
+    u8"AW,1,引違窓,W=1800 H=1800,,4,居間・食堂,FL5,網戸付き\n"
+    u8"AW,2,frmW2_50_2,W=1800 H=900,,2,寝室,型板ガラス4,\n"
+    u8"SD,1,片開扉,W=800 H=2000,吊り元=右側 戸当り=有り,1,玄関,,\"シリンダー錠\r\nドアクローザー\"\n");
+
+cadline::Entity moved(cadline::Entity e, cadline::Point by) {
+  for (cadline::Point* p : {&e.a, &e.b, &e.center, &e.insert}) {
+    p->x += by.x;
+    p->y += by.y;
+  }
+  return e;
+}
+
+std::vector<cadline::Entity> range(const cadline::Cad& cad, std::size_t first, std::size_t end) {
+  return {cad.entities().begin() + first, cad.entities().begin() + end};
+}
+
+schedule::Box extent(const std::vector<cadline::Entity>& es) {
+  schedule::Box b{1e300, 1e300, -1e300, -1e300};
+  for (const auto& e : es)
+    for (cadline::Point p : e.kind == cadline::Entity::Kind::Line
+                                ? std::vector{e.a, e.b}
+                                : e.kind == cadline::Entity::Kind::Text
+                                      ? std::vector{e.insert}
+                                      : std::vector<cadline::Point>{{e.center.x - e.radius, e.center.y - e.radius},
+                                                                    {e.center.x + e.radius, e.center.y + e.radius}}) {
+      b.left = std::min(b.left, p.x), b.right = std::max(b.right, p.x);
+      b.bottom = std::min(b.bottom, p.y), b.top = std::max(b.top, p.y);
+    }
+  return b;
+}
+
+TEST(Schedule, EachCellHoldsWhatTheDialogsDrawMovedToItAndCellsAreDisjoint) {
+  const FittingList list = read_fitting_list(three_fittings);
+  ASSERT_EQ(list.error, "");
+  ASSERT_TRUE(list.bad.empty()) << list.bad.front().error;
+  for (const Flow flow : {Flow::lt98, Flow::lt2000}) {
+    for (const double scale : {50.0, 30.0}) {
+      SCOPED_TRACE((flow == Flow::lt98 ? "LT 98 1/" : "LT 2000 1/") + std::to_string(int(scale)));
+      const schedule::Schedule sheet = schedule::draw_schedule(list, {.scale = scale, .flow = flow});
+      ASSERT_TRUE(sheet.live) << sheet.error;
+      EXPECT_TRUE(sheet.warnings.empty());
+      const cadline::Cad& cad = sheet.live->cad();
+      ASSERT_EQ(sheet.fittings.size(), 3u);
+      for (std::size_t i = 0; i < 3; ++i) {
+        const schedule::PlacedFitting& p = sheet.fittings[i];
+        ASSERT_TRUE(p.elevation_drawn);
+        // What `zumora-cli draw` draws for the row, at the origin.
+        const Drawing alone = draw_elements({p.row->elevation}, flow);
+        ASSERT_TRUE(alone.live) << alone.error;
+        std::vector<cadline::Entity> expected;
+        for (const auto& e : alone.live->cad().entities()) expected.push_back(moved(e, p.base));
+        const auto drawn = range(cad, p.elevation_first, p.elevation_end);
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (std::size_t k = 0; k < drawn.size(); ++k)
+          EXPECT_TRUE(same_entity(drawn[k], expected[k])) << describe(drawn[k]) << " vs " << describe(expected[k]);
+        EXPECT_TRUE(p.cell.elevation.holds(extent(drawn))) << "elevation " << i << " stays in its cell";
+
+        // The symbol: circle, diameter and the two texts, on the symbol layer, in the band.
+        const auto symbol = range(cad, p.symbol_first, p.symbol_end);
+        ASSERT_EQ(symbol.size(), 4u);
+        EXPECT_EQ(symbol[0].text, p.row->code);
+        EXPECT_EQ(symbol[1].text, p.row->number);
+        EXPECT_NEAR(symbol[0].height, 2.5 * scale, 1e-9);
+        EXPECT_EQ(symbol[3].kind, cadline::Entity::Kind::Circle);
+        EXPECT_NEAR(symbol[3].radius, 4 * scale, 1e-9);
+        for (const auto& e : symbol) EXPECT_EQ(e.layer, "キープラン記号");
+        EXPECT_TRUE(p.cell.symbol_band.holds(extent(symbol)));
+        for (std::size_t j = 0; j < i; ++j)
+          EXPECT_FALSE(p.cell.outline.overlaps(sheet.fittings[j].cell.outline)) << i << " and " << j;
+      }
+      // The texts of the cells, on the written-text layer.
+      std::vector<std::string> texts;
+      for (const auto& e : cad.entities())
+        if (e.kind == cadline::Entity::Kind::Text && e.layer == "書込み文字") texts.push_back(e.text);
+      for (const char* t : {"W1800×H1800", "W1800×H900", "W800×H2000", "4", "居間・食堂", "ガラス：FL5", "網戸付き",
+                            "シリンダー錠", "ドアクローザー", "引違窓", "FIX窓", "片開扉", "建具表", "A3"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << cadline::cp932_to_utf8(t);
+      EXPECT_NE(std::find(texts.begin(), texts.end(), "S=1/" + std::to_string(int(scale))), texts.end());
+      // Elevations on the shipped layers, nothing on layer 0.
+      for (const auto& e : cad.entities()) EXPECT_NE(e.layer, "0") << describe(e);
+    }
+  }
+}
+
+TEST(Schedule, TheScriptOfTheSheetReplaysToTheSameEntitiesInEitherRelease) {
+  const FittingList list = read_fitting_list(three_fittings);
+  const schedule::Schedule sheet = schedule::draw_schedule(list, {});
+  ASSERT_TRUE(sheet.live) << sheet.error;
+  const cadline::Cad& cad = sheet.live->cad();
+  const Exported scr = export_drawing(cad, Format::scr);
+  ASSERT_EQ(scr.error, "");
+  const Exported dxf = export_drawing(cad, Format::dxf);
+  for (auto release : {cadline::Release::LT98, cadline::Release::LT2000}) {
+    SCOPED_TRACE(release == cadline::Release::LT98 ? "LT 98" : "LT 2000");
+    const cadline::Cad replayed = replay_script(scr.bytes, release);
+    expect_same_entities(replayed.entities(), with_cad_layers(cad.entities()));
+    EXPECT_TRUE(replayed.idle()) << replayed.command_line();
+    expect_no_complaints(replayed);
+    // Its own DXF has the same entities, entity for entity, as the sheet's.
+    const std::string again = cadline::to_dxf(replayed);
+    EXPECT_EQ(std::count(again.begin(), again.end(), '\n'), std::count(dxf.bytes.begin(), dxf.bytes.end(), '\n'));
+  }
+}
+
+TEST(Schedule, BadRowsAreListedByLineAndNothingIsDrawnUnlessSkipped) {
+  const std::string list_text = utf8(
+      u8"code,number,dialog,fields,count,place,notes\n"
+      u8"AW,1,frmW1_50_2,W=1800 H=1800,2,Living,\n"        // 2: good
+      u8"AW,2,frmW1_10,W=1800,1,,\n"                       // 3: a plan, not an elevation
+      u8",3,frmW2_50_2,,1,,\n"                             // 4: no code
+      u8"AW,4,frmW2_50_2,W=abc,1,,\n"                      // 5: bad value
+      u8"\n"
+      u8"AW,5,frmW2_50_2,,0,,\n"                           // 7: count 0
+      u8"SD,1,frmW6_50_2,Q=1,1,,\"two\n"
+      u8"lines\"\n"                                        // 8: unknown field (notes over two lines)
+      u8"AW,1,frmW2_50_2,,1,,\n"                           // 10: AW 1 again
+      u8"WD,1,frmW7_50_2,W=1600,1,Hall,\n");               // 11: good
+  const FittingList list = read_fitting_list(list_text);
+  ASSERT_EQ(list.error, "");
+  const schedule::Schedule refused = schedule::draw_schedule(list, {});
+  EXPECT_FALSE(refused.live);
+  EXPECT_NE(refused.error.find("6 rows cannot be drawn"), std::string::npos) << refused.error;
+  const struct {
+    std::size_t line;
+    std::string says;
+  } expected[] = {{3, "unknown elevation dialog \"frmW1_10\""},
+                  {4, "no symbol code"},
+                  {5, "must be a size in millimetres"},
+                  {7, "must be a whole number of 1 or more"},
+                  {8, "unknown field \"Q\""},
+                  {10, "AW 1 is already on line 2"}};
+  ASSERT_EQ(refused.bad.size(), std::size(expected));
+  for (std::size_t i = 0; i < refused.bad.size(); ++i) {
+    EXPECT_EQ(refused.bad[i].line, expected[i].line);
+    EXPECT_NE(refused.bad[i].error.find(expected[i].says), std::string::npos) << refused.bad[i].error;
+  }
+
+  const schedule::Schedule skipped = schedule::draw_schedule(list, {.skip_bad = true});
+  ASSERT_TRUE(skipped.live) << skipped.error;
+  ASSERT_EQ(skipped.fittings.size(), 2u);
+  EXPECT_EQ(skipped.fittings[0].row->line, 2u);
+  EXPECT_EQ(skipped.fittings[1].row->line, 11u);
+  EXPECT_EQ(skipped.bad.size(), 6u) << "still reported";
+
+  EXPECT_NE(read_fitting_list("").error, "");
+  EXPECT_NE(read_fitting_list(utf8(u8"記号,番号,姿図,数量\n\n")).error, "") << "a header alone is empty";
+  EXPECT_NE(read_fitting_list("[]").error, "");
+  EXPECT_NE(read_fitting_list("code,number,count\nAW,1,1\n").error.find("no column dialog"), std::string::npos);
+  const schedule::Schedule none = schedule::draw_schedule(read_fitting_list("code,number,dialog,count\n,1,x,1\n"),
+                                                          {.skip_bad = true});
+  EXPECT_FALSE(none.live);
+  EXPECT_EQ(none.error, "no fitting is left to draw");
+}
+
+TEST(Schedule, ShiftJisCsvAndJsonListsGiveTheSameSheet) {
+  const auto cp932 = utf8_to_cp932(three_fittings);
+  ASSERT_TRUE(cp932);
+  ASSERT_NE(*cp932, three_fittings);
+  const std::string json = utf8(
+      u8"[\n"
+      u8"  {\"記号\": \"AW\", \"番号\": 1, \"姿図\": \"引違窓 姿図\", \"fields\": {\"W\": 1800, \"H\": 1800},\n"
+      u8"   \"数量\": 4, \"場所\": \"居間・食堂\", \"glass\": \"FL5\", \"notes\": [\"網戸付き\"]},\n"
+      u8"  {\"code\": \"AW\", \"number\": \"2\", \"dialog\": \"FIX窓\", \"W\": 1800, \"H\": 900, \"count\": 2,\n"
+      u8"   \"place\": \"寝室\", \"ガラス\": \"型板ガラス4\"},\n"
+      u8"  {\"code\": \"SD\", \"number\": 1, \"dialog\": \"frmW6_50_2\", \"寸法\": \"W=800 H=2000\",\n"
+      u8"   \"options\": {\"吊り元\": \"右側\", \"戸当り\": \"有り\"}, \"count\": 1, \"place\": \"玄関\", \"備考\": [\"シリンダー錠\", \"ドアクローザー\"]}\n"
+      u8"]\n");
+  const schedule::Schedule from_utf8 = schedule::draw_schedule(read_fitting_list(three_fittings), {});
+  ASSERT_TRUE(from_utf8.live) << from_utf8.error;
+  for (const std::string& other : {*cp932, json}) {
+    const FittingList list = read_fitting_list(other);
+    ASSERT_EQ(list.error, "");
+    ASSERT_TRUE(list.bad.empty()) << list.bad.front().line << ": " << list.bad.front().error;
+    const schedule::Schedule sheet = schedule::draw_schedule(list, {});
+    ASSERT_TRUE(sheet.live) << sheet.error;
+    expect_same_entities(sheet.live->cad().entities(), from_utf8.live->cad().entities());
+  }
+  // JSON rows are named by the line they start on, too.
+  const FittingList bad = read_fitting_list(utf8(u8"[\n {\"code\": \"AW\", \"number\": 1, \"dialog\": \"x\", \"count\": 1},\n\n"
+                                                  u8" {\"code\": \"AW\",\n  \"number\": 2, \"colour\": 1}\n]"));
+  ASSERT_EQ(bad.bad.size(), 2u);
+  EXPECT_EQ(bad.bad[0].line, 2u);
+  EXPECT_EQ(bad.bad[1].line, 4u);
+  EXPECT_NE(bad.bad[1].error.find("unknown member \"colour\""), std::string::npos);
+  EXPECT_NE(read_fitting_list("\x82\xA0\xFF,\n").error, "") << "neither UTF-8 nor Shift-JIS";
+}
+
+TEST(Schedule, CellsGrowForALargeElevationAndOneNoCellCanHoldIsNamedThere) {
+  const FittingList list = read_fitting_list(
+      "code,number,dialog,W,H,count\n"
+      "AW,1,frmW1_50_2,25000,1800,1\n"  // 25080 wide with its trim: more than A3 holds at 1/50
+      "AW,2,frmW1_50_2,5000,1800,1\n"   // 5080: cells of 110 mm instead of 80
+      "AW,3,frmW2_50_2,1800,900,1\n");
+  ASSERT_TRUE(list.bad.empty());
+  const schedule::Schedule at50 = schedule::draw_schedule(list, {});
+  ASSERT_TRUE(at50.live) << at50.error;
+  EXPECT_FALSE(at50.fittings[0].elevation_drawn);
+  EXPECT_EQ(at50.fittings[0].elevation_first, at50.fittings[0].elevation_end);
+  ASSERT_EQ(at50.warnings.size(), 1u);
+  EXPECT_NE(at50.warnings[0].find("line 2: AW 1: the elevation (25080 x 1865) does not fit its cell at 1/50"),
+            std::string::npos)
+      << at50.warnings[0];
+  bool said = false;
+  for (const auto& e : at50.live->cad().entities())
+    if (e.text == "姿図は枠に入りません") said = at50.fittings[0].cell.elevation.holds(extent({e}));
+  EXPECT_TRUE(said) << "the cell says so";
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& p = at50.fittings[i];
+    EXPECT_DOUBLE_EQ(p.cell.outline.width(), 110 * 50.0);
+    EXPECT_TRUE(p.cell.elevation.holds(extent(range(at50.live->cad(), p.elevation_first, p.elevation_end))));
+    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(p.cell.outline.overlaps(at50.fittings[j].cell.outline));
+  }
+  EXPECT_TRUE(at50.fittings[1].elevation_drawn);
+  const schedule::Schedule a2 = schedule::draw_schedule(list, {.paper = *schedule::paper_named("A2"), .scale = 100});
+  ASSERT_TRUE(a2.live);
+  EXPECT_TRUE(a2.fittings[0].elevation_drawn) << "A2 at 1/100 has room for it";
+  EXPECT_TRUE(a2.warnings.empty());
+}
+
+TEST(Schedule, MoreFittingsThanASheetHoldsGoOnMoreSheetsSideBySide) {
+  std::string text = "code,number,dialog,count,notes\n";
+  for (int i = 1; i <= 12; ++i)
+    text += "AW," + std::to_string(i) + ",frmW2_50_2,1," + (i == 1 ? std::string(200, 'x') : "") + "\n";
+  const schedule::Schedule sheet = schedule::draw_schedule(read_fitting_list(text), {});
+  ASSERT_TRUE(sheet.live) << sheet.error;
+  const schedule::SheetLayout a3(*schedule::paper_named("A3"), 50);
+  ASSERT_EQ(a3.cells_per_sheet(), 10u);
+  EXPECT_EQ(sheet.fittings[9].cell.sheet, 0u);
+  EXPECT_EQ(sheet.fittings[10].cell.sheet, 1u);
+  for (std::size_t i = 0; i < sheet.fittings.size(); ++i) {
+    const auto& c = sheet.fittings[i].cell;
+    EXPECT_TRUE(a3.frame(c.sheet).holds(c.outline));
+    EXPECT_FALSE(a3.title_block(c.sheet).overlaps(c.outline));
+    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(c.outline.overlaps(sheet.fittings[j].cell.outline));
+  }
+  EXPECT_FALSE(a3.sheet(0).overlaps(a3.sheet(1)));
+  ASSERT_EQ(sheet.warnings.size(), 1u);
+  EXPECT_NE(sheet.warnings[0].find("line 2: AW 1: cut to fit the cell: notes"), std::string::npos) << sheet.warnings[0];
+  const schedule::SheetLayout a2(*schedule::paper_named("a2"), 100);
+  EXPECT_EQ(a2.cells_per_sheet(), 21u);
+}
+
+TEST(Schedule, TheSampleListDrawsEveryElevationWithNothingCut) {
+  const std::string sample = read_file(std::string(ZUMORA_EXAMPLES_DIR) + "/fitting-schedule.csv");
+  const FittingList list = read_fitting_list(sample);
+  ASSERT_EQ(list.error, "");
+  EXPECT_TRUE(list.bad.empty());
+  const schedule::Schedule sheet = schedule::draw_schedule(list, {});
+  ASSERT_TRUE(sheet.live) << sheet.error;
+  EXPECT_TRUE(sheet.warnings.empty()) << sheet.warnings.front();
+  std::set<std::string> dialogs;
+  for (const auto& p : sheet.fittings) {
+    EXPECT_TRUE(p.elevation_drawn);
+    dialogs.insert(p.row->elevation.dialog);
+  }
+  EXPECT_EQ(dialogs.size(), 8u) << "every elevation dialog";
+}
+
+TEST(Schedule, TheCommandWritesTheSheetOrListsBadRowsAndWritesNothing) {
+  TempFolder tmp;
+  write_file(tmp.file("list.csv"), three_fittings);
+  const CliRun ok = run_cli(tmp, "schedule list.csv --scale 1/30 --paper a2 --title " + utf8(u8"'A邸 建具表'") +
+                                     " -o sheet.json");
+  ASSERT_EQ(ok.code, 0) << ok.err;
+  const std::string json = read_file(tmp.file("sheet.json"));
+  EXPECT_NE(json.find(utf8(u8"\"text\":\"A邸 建具表\"")), std::string::npos);
+  EXPECT_NE(json.find("\"text\":\"S=1/30\""), std::string::npos);
+  EXPECT_NE(json.find("\"text\":\"A2\""), std::string::npos);
+
+  write_file(tmp.file("bad.csv"), three_fittings + "SD,2,frmW9_50_2,,1,,,\n,3,frmW2_50_2,,1,,,\n");
+  const CliRun bad = run_cli(tmp, "schedule bad.csv -o out.dxf");
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_NE(bad.err.find("bad.csv line 6: unknown elevation dialog \"frmW9_50_2\""), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("bad.csv line 7: no symbol code"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find("2 rows cannot be drawn; nothing was written"), std::string::npos) << bad.err;
+  EXPECT_FALSE(fs::exists(tmp.file("out.dxf")));
+
+  const CliRun skipped = run_cli(tmp, "schedule bad.csv --skip-bad -o out.dxf");
+  EXPECT_EQ(skipped.code, 0) << skipped.err;
+  EXPECT_NE(skipped.err.find("line 6: left out: unknown elevation dialog"), std::string::npos) << skipped.err;
+  EXPECT_TRUE(fs::exists(tmp.file("out.dxf")));
+
+  write_file(tmp.file("empty.csv"), utf8(u8"記号,番号,姿図,数量\n"));
+  const CliRun empty = run_cli(tmp, "schedule empty.csv -o empty.dxf");
+  EXPECT_EQ(empty.code, 1);
+  EXPECT_NE(empty.err.find("the list has no fittings"), std::string::npos) << empty.err;
+  EXPECT_EQ(run_cli(tmp, "schedule list.csv --scale 1/20 -o x.dxf").code, 2);
+  EXPECT_EQ(run_cli(tmp, "schedule list.csv --paper A4 -o x.dxf").code, 2);
+  EXPECT_EQ(run_cli(tmp, "schedule list.csv -o x.png").code, 2);
+  EXPECT_EQ(run_cli(tmp, "schedule missing.csv -o x.dxf").code, 1);
+  for (const char* f : {"empty.dxf", "x.dxf"}) EXPECT_FALSE(fs::exists(tmp.file(f))) << f;
+}
+
+}  // namespace
+}  // namespace zumora::exporter::test
