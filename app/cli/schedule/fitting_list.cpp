@@ -11,7 +11,6 @@
 #include "export/text_codec.h"
 #include "shell/dialog.h"
 #include "shell/field_read.h"
-#include <cadline/cad.h>
 
 namespace zumora::schedule {
 namespace {
@@ -407,7 +406,7 @@ FittingList from_json(std::string_view utf8) {
 std::optional<std::string> list_text_as_utf8(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
   if (valid_utf8(bytes)) return std::string(bytes);
-  std::string utf8 = cadline::cp932_to_utf8(bytes);
+  std::string utf8 = exporter::cp932_to_utf8(bytes);
   if (exporter::utf8_to_cp932(utf8) != std::optional<std::string>(bytes)) return std::nullopt;
   return utf8;
 }

@@ -230,8 +230,9 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
       continue;
     }
     const exporter::Resolution s = exporter::resolve(symbol_request(row, o.scale, {}));
-    if (!s.element) {
-      bad("symbol: " + s.error);
+    LiveDrawing symbol_alone(o.flow);
+    if (const std::string e = s.element ? symbol_alone.draw(*s.element) : s.error; !e.empty()) {
+      bad("symbol: " + e);
       continue;
     }
     ready.push_back({&row, *r.element, *s.element, extent_of(alone.cad().entities()), size_text(*r.element)});

@@ -117,10 +117,16 @@ TEST(Schedule, TheScriptOfTheSheetReplaysToTheSameEntitiesInEitherRelease) {
     expect_same_entities(replayed.entities(), with_cad_layers(cad.entities()));
     EXPECT_TRUE(replayed.idle()) << replayed.command_line();
     expect_no_complaints(replayed);
-    // Its own DXF has the same entities, entity for entity, as the sheet's.
-    const std::string again = cadline::to_dxf(replayed);
-    EXPECT_EQ(std::count(again.begin(), again.end(), '\n'), std::count(dxf.bytes.begin(), dxf.bytes.end(), '\n'));
   }
+  // The DXF opens in another reader, sound and whole.
+  if (!python_has_ezdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+  TempFolder tmp;
+  write_file(tmp.file("sheet.dxf"), dxf.bytes);
+  const std::string check = "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                            "print(len(d.audit().errors), len(d.modelspace()))\" '" +
+                            tmp.file("sheet.dxf") + "' > '" + tmp.file("out.txt") + "'";
+  ASSERT_EQ(std::system(check.c_str()), 0);
+  EXPECT_EQ(read_file(tmp.file("out.txt")), "0 " + std::to_string(cad.entities().size()) + "\n");
 }
 
 TEST(Schedule, BadRowsAreListedByLineAndNothingIsDrawnUnlessSkipped) {
