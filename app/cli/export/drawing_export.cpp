@@ -7,7 +7,7 @@
 #include "layer_looks.h"
 #include "layer_names.h"
 #include "script_export.h"
-#include "standin/picture.h"
+#include <cadline/picture.h>
 
 namespace zumora::exporter {
 
@@ -26,9 +26,9 @@ std::optional<Format> format_for(const std::filesystem::path& output) {
   return std::nullopt;
 }
 
-std::optional<standin::Background> parse_background(std::string_view text) {
-  if (text == "light") return standin::Background::light;
-  if (text == "dark") return standin::Background::dark;
+std::optional<cadline::Background> parse_background(std::string_view text) {
+  if (text == "light") return cadline::Background::light;
+  if (text == "dark") return cadline::Background::dark;
   return std::nullopt;
 }
 
@@ -42,15 +42,15 @@ std::optional<double> parse_scale(std::string_view text) {
   return v;
 }
 
-Exported export_drawing(const standin::Cad& cad, Format format, const PictureOptions& picture) {
+Exported export_drawing(const cadline::Cad& cad, Format format, const PictureOptions& picture) {
   switch (format) {
     case Format::scr: {
       ScriptText s = to_script(cad.entities());
       return {std::move(s.text), std::move(s.error)};
     }
-    case Format::dxf: return {with_cad_layer_names(standin::to_dxf(cad), cad.layers()), {}};
+    case Format::dxf: return {with_cad_layer_names(cadline::to_dxf(cad), cad.layers()), {}};
     case Format::svg:
-      return {standin::to_svg(cad, {.background = picture.background, .scale = picture.scale, .looks = shipped_layer_looks()}),
+      return {cadline::to_svg(cad, {.background = picture.background, .scale = picture.scale, .looks = shipped_layer_looks()}),
               {}};
     case Format::json: return {to_json(cad), {}};
   }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "standin/cad.h"
-#include "standin/picture.h"
+#include <cadline/cad.h>
+#include <cadline/picture.h>
 
 namespace zumora::exporter {
 
@@ -22,13 +22,13 @@ struct Exported {
 // and dashes at the drawing's scale, each layer's weight from the shipped layer set. The
 // other formats keep the CAD's own colour numbers and linetypes.
 struct PictureOptions {
-  standin::Background background = standin::Background::light;
+  cadline::Background background = cadline::Background::light;
   double scale = 50;  // 1:scale
 };
 
-std::optional<standin::Background> parse_background(std::string_view text);  // dark | light
+std::optional<cadline::Background> parse_background(std::string_view text);  // dark | light
 std::optional<double> parse_scale(std::string_view text);  // 1/50, 1:50 or 50; positive
 
-Exported export_drawing(const standin::Cad& cad, Format format, const PictureOptions& picture = {});
+Exported export_drawing(const cadline::Cad& cad, Format format, const PictureOptions& picture = {});
 
 }  // namespace zumora::exporter

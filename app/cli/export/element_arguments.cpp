@@ -41,13 +41,13 @@ std::optional<double> parse_number(std::string_view text) {
   return v;
 }
 
-std::optional<standin::Point> parse_point(std::string_view text) {
+std::optional<cadline::Point> parse_point(std::string_view text) {
   const auto comma = text.find(',');
   if (comma == std::string_view::npos) return std::nullopt;
   const auto x = parse_number(text.substr(0, comma));
   const auto y = parse_number(text.substr(comma + 1));
   if (!x || !y) return std::nullopt;
-  return standin::Point{*x, *y};
+  return cadline::Point{*x, *y};
 }
 
 std::optional<Flow> parse_flow(std::string_view text) {
@@ -163,10 +163,10 @@ std::string element_from_object(const json::Object& o, ElementRequest& r, const 
         else r.options.push_back({n, val});
       }
     } else if (key == "at") {
-      std::optional<standin::Point> p;
+      std::optional<cadline::Point> p;
       if (const auto* a = std::get_if<std::shared_ptr<json::Array>>(&value.data); a && (*a)->size() == 2) {
         const auto x = number_of((**a)[0]), y = number_of((**a)[1]);
-        if (x && y) p = standin::Point{*x, *y};
+        if (x && y) p = cadline::Point{*x, *y};
       } else if (const auto* s = std::get_if<std::string>(&value.data)) {
         p = parse_point(*s);
       }

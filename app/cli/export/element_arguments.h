@@ -21,7 +21,7 @@ struct ParsedElement {
 ParsedElement parse_element(const std::vector<std::string>& words);
 
 std::optional<double> parse_number(std::string_view text);   // whole text, finite
-std::optional<standin::Point> parse_point(std::string_view text);  // "X,Y"
+std::optional<cadline::Point> parse_point(std::string_view text);  // "X,Y"
 std::optional<Flow> parse_flow(std::string_view text);        // lt98 | lt2000
 
 // UTF-8 text -> CP932; none when not representable.

@@ -8,7 +8,7 @@
 
 #include "shell/dialog.h"
 #include "shell/fields.h"
-#include "standin/cad.h"
+#include <cadline/cad.h>
 
 namespace zumora::exporter {
 
@@ -29,7 +29,7 @@ struct ElementRequest {
   std::vector<BoxValue> boxes;
   std::vector<OptionChoice> options;
   std::optional<std::string> button;  // one draw button of a dialog that has several
-  standin::Point at;                  // base point, world
+  cadline::Point at;                  // base point, world
   std::optional<double> angle;        // degrees; plan dialogs take it as their angle box
 };
 
@@ -49,7 +49,7 @@ struct ResolvedElement {
   const Dialog* dialog = nullptr;
   Fields fields;
   ElementRoutines routines;
-  standin::Point at;
+  cadline::Point at;
   // Plan dialogs turn the UCS themselves from their angle box; for the others the UCS is
   // turned around the element as a user would before pressing the button.
   bool plan = false;

@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json text(std::string_view cp932) { return standin::cp932_to_utf8(cp932); }
+Json text(std::string_view cp932) { return cadline::cp932_to_utf8(cp932); }
 
 // Whole numbers as integers (1800, not 1800.0); rounding noise around zero as 0.
 Json number(double v) {
@@ -21,20 +21,20 @@ Json number(double v) {
   return v;
 }
 
-Json point(standin::Point p) { return Json::array({number(p.x), number(p.y)}); }
+Json point(cadline::Point p) { return Json::array({number(p.x), number(p.y)}); }
 
-const char* kind_name(standin::Entity::Kind k) {
+const char* kind_name(cadline::Entity::Kind k) {
   switch (k) {
-    case standin::Entity::Kind::Line: return "line";
-    case standin::Entity::Kind::Arc: return "arc";
-    case standin::Entity::Kind::Circle: return "circle";
-    case standin::Entity::Kind::Text: return "text";
+    case cadline::Entity::Kind::Line: return "line";
+    case cadline::Entity::Kind::Arc: return "arc";
+    case cadline::Entity::Kind::Circle: return "circle";
+    case cadline::Entity::Kind::Text: return "text";
   }
   return "?";
 }
 
-Json entity(const standin::Entity& e) {
-  using Kind = standin::Entity::Kind;
+Json entity(const cadline::Entity& e) {
+  using Kind = cadline::Entity::Kind;
   Json out = {{"kind", kind_name(e.kind)}, {"layer", text(cad_layer_name(e.layer))}};
   switch (e.kind) {
     case Kind::Line:
@@ -71,11 +71,11 @@ std::string listed(const std::vector<Json>& items) {
 
 }  // namespace
 
-std::string to_json(const standin::Cad& cad) {
+std::string to_json(const cadline::Cad& cad) {
   std::vector<Json> layers, entities;
   for (const auto& l : cad.layer_table()) {
     char rgb[8];
-    std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(standin::layer_rgb(cad, l.name)));
+    std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(cadline::layer_rgb(cad, l.name)));
     layers.push_back({{"name", text(cad_layer_name(l.name))}, {"color", l.color}, {"rgb", rgb}, {"linetype", text(l.linetype)}});
   }
   for (const auto& e : cad.entities()) entities.push_back(entity(e));

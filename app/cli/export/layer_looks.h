@@ -1,10 +1,10 @@
 #pragma once
 // Each shipped layer's pen in a picture: its line-weight class and linetype, by layer name
 // as the drawing holds it (the layer menu item's text, or its CAD form).
-#include "standin/picture.h"
+#include <cadline/picture.h>
 
 namespace zumora::exporter {
 
-standin::LayerLooks shipped_layer_looks();
+cadline::LayerLooks shipped_layer_looks();
 
 }  // namespace zumora::exporter

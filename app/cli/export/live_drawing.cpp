@@ -9,7 +9,7 @@
 namespace zumora::exporter {
 namespace {
 
-standin::FileAccess script_reader(const std::shared_ptr<std::string>& script) {
+cadline::FileAccess script_reader(const std::shared_ptr<std::string>& script) {
   return {.read = [script](const std::string& path) -> std::optional<std::string> {
             if (path != LiveDrawing::script_path || script->empty()) return std::nullopt;
             return *script;
@@ -25,7 +25,7 @@ constexpr std::string_view idle_prompt = "ｺﾏﾝﾄﾞ:";
 LiveDrawing::LiveDrawing(Flow flow)
     : flow_(flow),
       script_(std::make_shared<std::string>()),
-      cad_(flow == Flow::lt98 ? standin::Release::LT98 : standin::Release::LT2000, script_reader(script_)) {}
+      cad_(flow == Flow::lt98 ? cadline::Release::LT98 : cadline::Release::LT2000, script_reader(script_)) {}
 
 std::string LiveDrawing::deliver(std::string_view text) {
   const auto messages = orvessa::split_for_delivery(orvessa::replace_key_names(text));
@@ -36,14 +36,14 @@ std::string LiveDrawing::deliver(std::string_view text) {
 
 // The user answers the Id prompt. A typed point would be taken in the turned UCS, so it is
 // given in world coordinates ("*x,y").
-std::string LiveDrawing::type_base_point(standin::Point base) {
+std::string LiveDrawing::type_base_point(cadline::Point base) {
   if (!cad_.wants_point()) return "the base point prompt did not come up (" + cad_.command_line() + ")";
   cad_.type("*" + exact_point(base.x, base.y) + "\r");
   return {};
 }
 
 // AcCmd_Id: Id, wait for the pick and the command prompt, then read LASTPOINT back.
-std::string LiveDrawing::pick_base_point(standin::Point base) {
+std::string LiveDrawing::pick_base_point(cadline::Point base) {
   if (auto e = deliver(orvessa::pick_point_command("")); !e.empty()) return e;
   if (auto e = type_base_point(base); !e.empty()) return e;
   if (!cad_.idle()) return "the CAD did not come back to its prompt after the base point";
@@ -51,7 +51,7 @@ std::string LiveDrawing::pick_base_point(standin::Point base) {
   return deliver("\r");  // Enter keeps the value
 }
 
-std::string LiveDrawing::run(const StepList& list, standin::Point base) {
+std::string LiveDrawing::run(const StepList& list, cadline::Point base) {
   for (const Step& step : list.steps) {
     std::string error;
     switch (step.kind) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "element_request.h"
-#include "standin/cad.h"
+#include <cadline/cad.h>
 
 namespace zumora::exporter {
 
@@ -24,7 +24,7 @@ class LiveDrawing {
   // an error.
   std::string draw_steps(const StepList& list, std::string_view what);
 
-  const standin::Cad& cad() const { return cad_; }
+  const cadline::Cad& cad() const { return cad_; }
   Flow flow() const { return flow_; }
   // Notes about the drawing that did not stop it (CP932).
   const std::vector<std::string>& warnings() const { return warnings_; }
@@ -33,16 +33,16 @@ class LiveDrawing {
   static constexpr const char* script_path = "C:\\TEMP\\OrvessaCtl.scr";
 
  private:
-  std::string run(const StepList& list, standin::Point base);
+  std::string run(const StepList& list, cadline::Point base);
   std::string deliver(std::string_view text);
-  std::string pick_base_point(standin::Point base);
-  std::string type_base_point(standin::Point base);
+  std::string pick_base_point(cadline::Point base);
+  std::string type_base_point(cadline::Point base);
   bool at_prompt() const;
   void back_to_prompt();
 
   Flow flow_;
   std::shared_ptr<std::string> script_;  // what Ac_MakeScript wrote last
-  standin::Cad cad_;
+  cadline::Cad cad_;
   std::size_t drawn_ = 0;
   std::vector<std::string> warnings_;
 };

@@ -12,14 +12,14 @@ namespace {
 class Writer {
  public:
   void line(std::string_view s) { (out_ += s) += "\r\n"; }
-  void point(standin::Point p) { line(exact_point(p.x, p.y)); }
+  void point(cadline::Point p) { line(exact_point(p.x, p.y)); }
   std::string take() { return std::move(out_); }
 
  private:
   std::string out_;
 };
 
-standin::Point on_circle(standin::Point c, double r, double deg) {
+cadline::Point on_circle(cadline::Point c, double r, double deg) {
   const double a = deg * std::numbers::pi / 180;
   return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
 }
@@ -34,7 +34,7 @@ class TextRun {
  public:
   explicit TextRun(Writer& w) : w_(w) {}
 
-  void add(const standin::Entity& e) {
+  void add(const cadline::Entity& e) {
     if (!open_) w_.line("_TEXT");
     if (!e.justify.empty()) {
       w_.line("_J");
@@ -64,11 +64,11 @@ class TextRun {
  private:
   Writer& w_;
   bool open_ = false;
-  standin::Entity last_;
+  cadline::Entity last_;
 };
 
-void write_entity(Writer& w, const standin::Entity& e) {
-  using Kind = standin::Entity::Kind;
+void write_entity(Writer& w, const cadline::Entity& e) {
+  using Kind = cadline::Entity::Kind;
   switch (e.kind) {
     case Kind::Line:
       w.line("_LINE");
@@ -96,7 +96,7 @@ void write_entity(Writer& w, const standin::Entity& e) {
 
 }  // namespace
 
-ScriptText to_script(const std::vector<standin::Entity>& entities) {
+ScriptText to_script(const std::vector<cadline::Entity>& entities) {
   Writer w;
   w.line("_UCS");
   w.line("_W");
@@ -105,7 +105,7 @@ ScriptText to_script(const std::vector<standin::Entity>& entities) {
   TextRun texts(w);
   const std::string* layer = nullptr;
   for (const auto& e : entities) {
-    const bool is_text = e.kind == standin::Entity::Kind::Text;
+    const bool is_text = e.kind == cadline::Entity::Kind::Text;
     if (!layer || *layer != e.layer) {
       texts.close();
       w.line("_-LAYER");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "standin/cad.h"
+#include <cadline/cad.h>
 
 namespace zumora::exporter {
 
@@ -14,6 +14,6 @@ struct ScriptText {
   std::string error;  // CP932; set when the drawing cannot be written as a script
 };
 
-ScriptText to_script(const std::vector<standin::Entity>& entities);
+ScriptText to_script(const std::vector<cadline::Entity>& entities);
 
 }  // namespace zumora::exporter

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "standin/cad.h"
+#include <cadline/cad.h>
 #include "text_codec.h"
 
 namespace zumora::exporter {
@@ -46,7 +46,7 @@ void install_text_codecs() {}  // iconv is built into the C library here
 
 std::optional<std::string> utf8_to_cp932(std::string_view utf8) { return convert("CP932", "UTF-8", utf8); }
 
-std::string cp932_to_utf8(std::string_view cp932) { return standin::cp932_to_utf8(cp932); }
+std::string cp932_to_utf8(std::string_view cp932) { return cadline::cp932_to_utf8(cp932); }
 
 std::vector<Argument> command_arguments(int argc, char** argv) {
   std::vector<Argument> out;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "standin/cad.h"
+#include <cadline/cad.h>
 #include "text_codec.h"
 
 namespace zumora::exporter {
@@ -42,7 +42,7 @@ std::string to_utf8(std::string_view cp932_text) {
 
 }  // namespace
 
-void install_text_codecs() { standin::set_utf8_converter(&to_utf8); }
+void install_text_codecs() { cadline::set_utf8_converter(&to_utf8); }
 
 std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
   const std::wstring w = widen(CP_UTF8, utf8, MB_ERR_INVALID_CHARS);

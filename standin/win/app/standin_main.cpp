@@ -19,7 +19,7 @@
 
 namespace {
 
-using standin::Release;
+using cadline::Release;
 
 std::optional<Release> parse_release(const std::string& name) {
   static const std::pair<const char*, Release> kNames[] = {

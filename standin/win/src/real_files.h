@@ -1,7 +1,7 @@
 // SCRIPT and DXFOUT on the real file system (paths in the ANSI code page).
 #pragma once
 
-#include <standin/cad.h>
+#include <standin/win.h>
 
 namespace standin::win {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include <standin/picture.h>
+#include <cadline/picture.h>
 
 #include "real_files.h"
 #include "menus.h"
@@ -119,7 +119,7 @@ int run(const Options& options, const std::function<void(const Windows&)>& on_re
   with_files.files = with_real_files(options.files);
   Session s(with_files);
   set_session(&s);
-  set_utf8_converter(utf8_from_cp932);
+  cadline::set_utf8_converter(utf8_from_cp932);
   register_classes();
   if (!create_windows(s)) {
     set_session(nullptr);

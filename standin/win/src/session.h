@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include <standin/cad.h>
+#include <cadline/cad.h>
 #include <standin/win.h>
 
 namespace standin::win {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include <standin/cad.h>
+#include <standin/win.h>
 
 namespace standin::win {
 

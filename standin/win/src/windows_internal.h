@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include <standin/cad.h>
+#include <cadline/cad.h>
 
 namespace standin::win {
 

@@ -162,7 +162,7 @@ std::vector<Segment> fixed(double W, double D) {
 
 struct JsonLine {
   std::string layer;
-  standin::Point a, b;
+  cadline::Point a, b;
 };
 
 std::vector<JsonLine> lines_of(const std::string& json_text) {
@@ -180,7 +180,7 @@ std::vector<JsonLine> lines_of(const std::string& json_text) {
         if (k == "layer") l.layer = std::get<std::string>(v.data);
         if (k == "start" || k == "end") {
           const auto& xy = *std::get<std::shared_ptr<json::Array>>(v.data);
-          const standin::Point pt{std::get<json::Number>(xy[0].data).value, std::get<json::Number>(xy[1].data).value};
+          const cadline::Point pt{std::get<json::Number>(xy[0].data).value, std::get<json::Number>(xy[1].data).value};
           (k == "start" ? l.a : l.b) = pt;
         }
       }
@@ -192,10 +192,10 @@ std::vector<JsonLine> lines_of(const std::string& json_text) {
 }
 
 TEST(Cli, WindowsLandWhereTheDraftingRulesPutThemAwayFromTheOriginAndTurned) {
-  const standin::Point base{1000, -2500};
+  const cadline::Point base{1000, -2500};
   const double angle = 30 * std::numbers::pi / 180;
   auto world = [&](double x, double y) {
-    return standin::Point{base.x + x * std::cos(angle) - y * std::sin(angle), base.y + x * std::sin(angle) + y * std::cos(angle)};
+    return cadline::Point{base.x + x * std::cos(angle) - y * std::sin(angle), base.y + x * std::sin(angle) + y * std::cos(angle)};
   };
   const struct {
     const char* dialog;
@@ -250,7 +250,7 @@ TEST(Cli, ScriptSvgAndDxfFilesHoldTheLibrarysExport) {
   const CliRun dark = run_cli(tmp, element + " --background dark --scale=1/100 -o dark.svg");
   ASSERT_EQ(dark.code, 0) << dark.err;
   EXPECT_EQ(read_file(tmp.file("dark.svg")),
-            export_drawing(d.live->cad(), Format::svg, {.background = standin::Background::dark, .scale = 100}).bytes);
+            export_drawing(d.live->cad(), Format::svg, {.background = cadline::Background::dark, .scale = 100}).bytes);
   EXPECT_NE(read_file(tmp.file("dark.svg")), svg);
   EXPECT_EQ(lines_of(read_file(tmp.file("out.JSON"))).size(), 6u);
   std::vector<std::string> names = tmp.names();

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "export/layer_names.h"
-#include "standin/cad.h"
+#include <cadline/cad.h>
 
 namespace zumora::exporter::test {
 
@@ -69,9 +69,9 @@ inline bool python_has_ezdxf() {
 }
 
 // A script run in a fresh CAD the way a user runs one: SCRIPT with its file name typed.
-inline standin::Cad replay_script(const std::string& script, standin::Release release) {
+inline cadline::Cad replay_script(const std::string& script, cadline::Release release) {
   auto content = std::make_shared<std::string>(script);
-  standin::Cad cad(release, {.read = [content](const std::string& path) -> std::optional<std::string> {
+  cadline::Cad cad(release, {.read = [content](const std::string& path) -> std::optional<std::string> {
                                if (path != "element.scr") return std::nullopt;
                                return *content;
                              },
@@ -81,14 +81,14 @@ inline standin::Cad replay_script(const std::string& script, standin::Release re
 }
 
 inline bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
-inline bool near(standin::Point p, standin::Point q) { return near(p.x, q.x) && near(p.y, q.y); }
+inline bool near(cadline::Point p, cadline::Point q) { return near(p.x, q.x) && near(p.y, q.y); }
 inline bool near_angle(double a, double b) {
   const double d = std::fmod(std::abs(a - b), 360.0);
   return d < 1e-6 || 360.0 - d < 1e-6;
 }
 
-inline bool same_entity(const standin::Entity& a, const standin::Entity& b) {
-  using K = standin::Entity::Kind;
+inline bool same_entity(const cadline::Entity& a, const cadline::Entity& b) {
+  using K = cadline::Entity::Kind;
   if (a.kind != b.kind || a.layer != b.layer) return false;
   switch (a.kind) {
     case K::Line: return near(a.a, b.a) && near(a.b, b.b);
@@ -103,11 +103,11 @@ inline bool same_entity(const standin::Entity& a, const standin::Entity& b) {
   return false;
 }
 
-inline std::string describe(const standin::Entity& e) {
-  using K = standin::Entity::Kind;
+inline std::string describe(const cadline::Entity& e) {
+  using K = cadline::Entity::Kind;
   std::ostringstream s;
   s.precision(17);
-  s << "[" << standin::cp932_to_utf8(e.layer) << "] ";
+  s << "[" << cadline::cp932_to_utf8(e.layer) << "] ";
   switch (e.kind) {
     case K::Line: s << "LINE " << e.a.x << "," << e.a.y << " " << e.b.x << "," << e.b.y; break;
     case K::Circle: s << "CIRCLE " << e.center.x << "," << e.center.y << " r" << e.radius; break;
@@ -116,7 +116,7 @@ inline std::string describe(const standin::Entity& e) {
       break;
     case K::Text:
       s << "TEXT " << e.justify << " " << e.insert.x << "," << e.insert.y << " h" << e.height << " r"
-        << e.rotation_deg << " \"" << standin::cp932_to_utf8(e.text) << "\"";
+        << e.rotation_deg << " \"" << cadline::cp932_to_utf8(e.text) << "\"";
       break;
   }
   return s.str();
@@ -124,23 +124,23 @@ inline std::string describe(const standin::Entity& e) {
 
 // Nothing the script typed was refused: no unknown command, invalid value, bad layer name.
 // (A refused point is expected: LT 98 refuses the "_TEXT" that restarts TEXT in LT 2000.)
-inline void expect_no_complaints(const standin::Cad& cad) {
+inline void expect_no_complaints(const cadline::Cad& cad) {
   for (const char* complaint : {"は不明です", "無効です", "使用できません", "見つかりません"})
-    EXPECT_EQ(cad.history().find(complaint), std::string::npos) << standin::cp932_to_utf8(cad.history());
+    EXPECT_EQ(cad.history().find(complaint), std::string::npos) << cadline::cp932_to_utf8(cad.history());
 }
 
 // Entities with their layers named as a CAD accepts them (what the exports write).
-inline std::vector<standin::Entity> with_cad_layers(std::vector<standin::Entity> entities) {
+inline std::vector<cadline::Entity> with_cad_layers(std::vector<cadline::Entity> entities) {
   for (auto& e : entities) e.layer = cad_layer_name(e.layer);
   return entities;
 }
 
 // The same entities, each matched once, in any order.
-inline void expect_same_entities(const std::vector<standin::Entity>& actual,
-                                 const std::vector<standin::Entity>& expected) {
-  std::vector<standin::Entity> left = actual;
+inline void expect_same_entities(const std::vector<cadline::Entity>& actual,
+                                 const std::vector<cadline::Entity>& expected) {
+  std::vector<cadline::Entity> left = actual;
   for (const auto& e : expected) {
-    auto it = std::find_if(left.begin(), left.end(), [&](const standin::Entity& a) { return same_entity(a, e); });
+    auto it = std::find_if(left.begin(), left.end(), [&](const cadline::Entity& a) { return same_entity(a, e); });
     if (it == left.end()) {
       ADD_FAILURE() << "missing " << describe(e);
       continue;

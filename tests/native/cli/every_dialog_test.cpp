@@ -38,7 +38,7 @@ ElementRequest request_for(const Case& c) {
   return r;
 }
 
-std::vector<standin::Entity> live_98(const Case& c) {
+std::vector<cadline::Entity> live_98(const Case& c) {
   const Drawing d = draw_elements({request_for(c)}, Flow::lt98);
   EXPECT_TRUE(d.live) << d.error;
   if (!d.live) return {};
@@ -62,10 +62,10 @@ TEST(EveryDialog, EachElementDrawsInBothFlowsAndEndsAtThePrompt) {
 // The element drawn at a base point and angle is the element drawn at the origin, turned
 // about it and moved there: plan dialogs turn through their angle box, the others through
 // the UCS turned beforehand.
-standin::Entity placed(standin::Entity e, standin::Point base, double deg) {
+cadline::Entity placed(cadline::Entity e, cadline::Point base, double deg) {
   const double a = deg * std::numbers::pi / 180;
-  auto at = [&](standin::Point p) {
-    return standin::Point{base.x + p.x * std::cos(a) - p.y * std::sin(a), base.y + p.x * std::sin(a) + p.y * std::cos(a)};
+  auto at = [&](cadline::Point p) {
+    return cadline::Point{base.x + p.x * std::cos(a) - p.y * std::sin(a), base.y + p.x * std::sin(a) + p.y * std::cos(a)};
   };
   e.a = at(e.a);
   e.b = at(e.b);
@@ -85,7 +85,7 @@ TEST(EveryDialog, BasePointAndAngleMoveAndTurnTheWholeElement) {
     at_origin.angle = 0;
     const Drawing plain = draw_elements({at_origin}, Flow::lt98);
     ASSERT_TRUE(plain.live) << plain.error;
-    std::vector<standin::Entity> expected;
+    std::vector<cadline::Entity> expected;
     for (const auto& e : plain.live->cad().entities()) expected.push_back(placed(e, {1234.5, -678.25}, 30));
     expect_same_entities(live_98(c), expected);
   }
@@ -94,12 +94,12 @@ TEST(EveryDialog, BasePointAndAngleMoveAndTurnTheWholeElement) {
 TEST(EveryDialog, ScriptReplayedInEitherReleaseDrawsWhatTheLiveFlowDrew) {
   for (const auto& c : every_element()) {
     SCOPED_TRACE(c.name());
-    const std::vector<standin::Entity> live = live_98(c);
+    const std::vector<cadline::Entity> live = live_98(c);
     const ScriptText script = to_script(live);
     ASSERT_TRUE(script.error.empty()) << script.error;
-    for (auto release : {standin::Release::LT98, standin::Release::LT2000}) {
-      SCOPED_TRACE(release == standin::Release::LT98 ? "replayed in LT 98" : "replayed in LT 2000");
-      standin::Cad cad = replay_script(script.text, release);
+    for (auto release : {cadline::Release::LT98, cadline::Release::LT2000}) {
+      SCOPED_TRACE(release == cadline::Release::LT98 ? "replayed in LT 98" : "replayed in LT 2000");
+      cadline::Cad cad = replay_script(script.text, release);
       expect_same_entities(cad.entities(), with_cad_layers(live));
       EXPECT_TRUE(cad.idle()) << cad.command_line();
       // World UCS: a point typed now is taken as world.
@@ -143,7 +143,7 @@ std::pair<int, int> dxf_alignment(const std::string& justify) {
 }
 
 // One ezdxf line back into an entity (text fields and layer converted to CP932 for comparing).
-std::optional<standin::Entity> parse_line(const std::string& line) {
+std::optional<cadline::Entity> parse_line(const std::string& line) {
   std::vector<std::string> parts;
   std::stringstream ss(line);
   for (std::string p; std::getline(ss, p, '\t');) parts.push_back(p);
@@ -151,9 +151,9 @@ std::optional<standin::Entity> parse_line(const std::string& line) {
   std::vector<double> v;
   std::stringstream nums(parts[2]);
   for (double x; nums >> x;) v.push_back(x);
-  standin::Entity e;
+  cadline::Entity e;
   e.layer = parts[1];
-  using K = standin::Entity::Kind;
+  using K = cadline::Entity::Kind;
   if (parts[0] == "LINE" && v.size() == 4) {
     e.kind = K::Line;
     e.a = {v[0], v[1]};
@@ -198,16 +198,16 @@ TEST(EveryDialog, DxfReadBackByEzdxfHoldsWhatTheSimulationDrew) {
     std::getline(lines, line);
     EXPECT_EQ(line, "errors 0");
     // What was drawn, with layer and text in UTF-8 and the justification as DXF codes.
-    std::vector<standin::Entity> expected = with_cad_layers(d.live->cad().entities());
+    std::vector<cadline::Entity> expected = with_cad_layers(d.live->cad().entities());
     for (auto& e : expected) {
-      e.layer = standin::cp932_to_utf8(e.layer);
-      e.text = standin::cp932_to_utf8(e.text);
-      if (e.kind == standin::Entity::Kind::Text) {
+      e.layer = cadline::cp932_to_utf8(e.layer);
+      e.text = cadline::cp932_to_utf8(e.text);
+      if (e.kind == cadline::Entity::Kind::Text) {
         const auto [h, v] = dxf_alignment(e.justify);
         e.justify = std::to_string(h) + "," + std::to_string(v);
       }
     }
-    std::vector<standin::Entity> read;
+    std::vector<cadline::Entity> read;
     while (std::getline(lines, line)) {
       const auto e = parse_line(line);
       ASSERT_TRUE(e) << "unreadable: " << line;

@@ -63,7 +63,7 @@ TEST(Picture, EveryElementReadsOnWhiteWhileTheDxfKeepsTheCadsColourNumbers) {
         r.options.push_back({"LAYER", layer_mode});
         const Drawing drawing = draw_elements({r}, Flow::lt98);
         ASSERT_TRUE(drawing.live) << drawing.error;
-        const standin::Cad& cad = drawing.live->cad();
+        const cadline::Cad& cad = drawing.live->cad();
 
         const std::vector<std::string> colours = drawing_colours(export_drawing(cad, Format::svg).bytes);
         EXPECT_GE(colours.size(), cad.entities().size()) << "every entity has its colour";
@@ -88,8 +88,8 @@ TEST(Picture, ScalesAreWrittenAsOnADrawing) {
                {"0", {}},       {"1/0", {}},         {"-50", {}},          {"1/-50", {}},        {"1/", {}},
                {"", {}},        {"1/50mm", {}},      {"fifty", {}},        {"1/inf", {}},        {"2/50", {}}};
   for (const auto& c : cases) EXPECT_EQ(parse_scale(c.text), c.scale) << c.text;
-  EXPECT_EQ(parse_background("dark"), standin::Background::dark);
-  EXPECT_EQ(parse_background("light"), standin::Background::light);
+  EXPECT_EQ(parse_background("dark"), cadline::Background::dark);
+  EXPECT_EQ(parse_background("light"), cadline::Background::light);
   EXPECT_EQ(parse_background("black"), std::nullopt);
 }
 

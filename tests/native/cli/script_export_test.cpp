@@ -8,8 +8,8 @@ namespace {
 
 // A drawing with every kind, arcs across 0 degrees, justified and turned texts, Japanese
 // layer names and texts with blanks.
-standin::Cad sample() {
-  standin::Cad cad(standin::Release::LT98);
+cadline::Cad sample() {
+  cadline::Cad cad(cadline::Release::LT98);
   cad.menu_item("LAYER 表示|建　具|建具/断面線");
   cad.type("LINE 0,0 100,0  ARC 100,0 E 0,100 R 100 ARC C 50,50 120,20 40,-30 ");
   cad.menu_item("LAYER 表示|通　芯|通芯符号");
@@ -22,14 +22,14 @@ standin::Cad sample() {
 }
 
 TEST(ScriptExport, ReplayedInEitherReleaseDrawsTheSameAndEndsIdle) {
-  const standin::Cad drawn = sample();
+  const cadline::Cad drawn = sample();
   ASSERT_TRUE(drawn.idle()) << drawn.command_line();
   ASSERT_EQ(drawn.entities().size(), 18u);
   const ScriptText script = to_script(drawn.entities());
   ASSERT_EQ(script.error, "");
-  for (auto release : {standin::Release::LT98, standin::Release::LT2000}) {
-    SCOPED_TRACE(release == standin::Release::LT98 ? "LT 98" : "LT 2000");
-    standin::Cad cad = replay_script(script.text, release);
+  for (auto release : {cadline::Release::LT98, cadline::Release::LT2000}) {
+    SCOPED_TRACE(release == cadline::Release::LT98 ? "LT 98" : "LT 2000");
+    cadline::Cad cad = replay_script(script.text, release);
     expect_same_entities(cad.entities(), with_cad_layers(drawn.entities()));
     EXPECT_TRUE(cad.idle()) << cad.command_line();
     expect_no_complaints(cad);
@@ -38,10 +38,10 @@ TEST(ScriptExport, ReplayedInEitherReleaseDrawsTheSameAndEndsIdle) {
 }
 
 TEST(ScriptExport, StartsFromAnyUcsWithoutSnappingToWhatIsThere) {
-  const standin::Cad drawn = sample();
+  const cadline::Cad drawn = sample();
   const ScriptText script = to_script(drawn.entities());
   auto content = std::make_shared<std::string>(script.text);
-  standin::Cad cad(standin::Release::LT2000, {.read = [content](const std::string&) { return std::optional(*content); },
+  cadline::Cad cad(cadline::Release::LT2000, {.read = [content](const std::string&) { return std::optional(*content); },
                                               .write = {}});
   // A user's drawing: turned UCS, every running snap on, another layer current.
   cad.type("UCS Z 77 -OSNAP END,MID,INT,CEN,NOD,QUA,PER,NEA LAYER M other  ");
@@ -72,13 +72,13 @@ TEST(ScriptExport, Cp932WithCrLfLineEndsAndEachLayerMadeBeforeItsEntities) {
 }
 
 TEST(ScriptExport, LayerNamesBecomeNamesACadAcceptsAndAScriptCanType) {
-  standin::Cad cad(standin::Release::LT98);
+  cadline::Cad cad(cadline::Release::LT98);
   cad.menu_layer("two words/x|y");  // a menu item may name such a layer
   cad.type("LINE 0,0 1,1  ");
   const ScriptText script = to_script(cad.entities());
   ASSERT_EQ(script.error, "");
   EXPECT_NE(script.text.find("_-LAYER\r\n_M\r\ntwo　words／x｜y\r\n"), std::string::npos);
-  const standin::Cad replayed = replay_script(script.text, standin::Release::LT2000);
+  const cadline::Cad replayed = replay_script(script.text, cadline::Release::LT2000);
   ASSERT_EQ(replayed.entities().size(), 1u);
   EXPECT_EQ(replayed.entities()[0].layer, "two　words／x｜y");
   EXPECT_EQ(cad_layer_name("建具/断面線"), "建具／断面線");

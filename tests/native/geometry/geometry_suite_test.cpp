@@ -16,20 +16,20 @@
 #include "geometry_rows.h"
 #include "shell/dialog.h"
 #include "shell/executor.h"
-#include "standin/cad.h"
+#include <cadline/cad.h>
 
 namespace zumora::geometry {
 namespace {
 
-using standin::Entity;
+using cadline::Entity;
 using test::CadLink;
 
 // Away from the origin, so that a point typed absolute instead of relative shows.
-constexpr standin::Point base{1234.5, -678.25};
+constexpr cadline::Point base{1234.5, -678.25};
 
 struct Case {
   const Row* row;
-  standin::Release release;
+  cadline::Release release;
   bool designated;
 };
 
@@ -37,16 +37,16 @@ std::string run_name(const Case& r);
 void PrintTo(const Case& c, std::ostream* out) { *out << run_name(c); }
 
 std::string run_name(const Case& r) {
-  return r.row->dialog + "_" + r.row->name + (r.release == standin::Release::LT98 ? "_LT98" : "_LT2000") +
+  return r.row->dialog + "_" + r.row->name + (r.release == cadline::Release::LT98 ? "_LT98" : "_LT2000") +
          (r.designated ? "_Designated" : "_Current");
 }
 
 std::vector<Case> all_runs() {
   std::vector<Case> out;
   for (const Row& row : all_rows()) {
-    for (auto release : {standin::Release::LT98, standin::Release::LT2000}) {
-      if (release == standin::Release::LT98 && row.releases == Releases::lt2000_only) continue;
-      if (release == standin::Release::LT2000 && row.releases == Releases::lt98_only) continue;
+    for (auto release : {cadline::Release::LT98, cadline::Release::LT2000}) {
+      if (release == cadline::Release::LT98 && row.releases == Releases::lt2000_only) continue;
+      if (release == cadline::Release::LT2000 && row.releases == Releases::lt98_only) continue;
       for (bool designated : {false, true}) {
         if (designated && row.layer_modes == LayerModes::current_only) continue;
         if (!designated && row.layer_modes == LayerModes::designated_only) continue;
@@ -58,7 +58,7 @@ std::vector<Case> all_runs() {
 }
 
 bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
-bool near(standin::Point p, Pt q) { return near(p.x, q.x) && near(p.y, q.y); }
+bool near(cadline::Point p, Pt q) { return near(p.x, q.x) && near(p.y, q.y); }
 double angle_mod(double deg) {
   const double m = std::fmod(deg, 360.0);
   return m < 0 ? m + 360 : m;
@@ -183,7 +183,7 @@ TEST_P(GeometrySuite, DrawsItsElement) {
   const Dialog* d = find_dialog(row.dialog);
   ASSERT_NE(d, nullptr) << row.dialog;
   const Fields fields = fields_for(*d, row, run.designated);
-  const bool lt98 = run.release == standin::Release::LT98;
+  const bool lt98 = run.release == cadline::Release::LT98;
   const RoutineFn draw = d->routine(lt98 ? row.draw_98 : row.draw_2000);
   ASSERT_NE(draw, nullptr) << (lt98 ? row.draw_98 : row.draw_2000);
 
@@ -246,8 +246,8 @@ const Row& row_named(const std::string& dialog, const std::string& name) {
 TEST(GeometryTable, SymbolsOneAfterAnotherEachStartAtThePrompt) {
   const Dialog* d = find_dialog("frmK1");
   ASSERT_NE(d, nullptr);
-  for (const auto release : {standin::Release::LT98, standin::Release::LT2000}) {
-    const bool lt98 = release == standin::Release::LT98;
+  for (const auto release : {cadline::Release::LT98, cadline::Release::LT2000}) {
+    const bool lt98 = release == cadline::Release::LT98;
     SCOPED_TRACE(lt98 ? "LT98" : "LT2000");
     CadLink link(release, base);
     std::vector<Want> all;

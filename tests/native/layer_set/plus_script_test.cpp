@@ -7,17 +7,17 @@
 #include <string>
 
 #include "layer_set/layer_set.h"
-#include "standin/cad.h"
+#include <cadline/cad.h>
 
 namespace layer_set {
 namespace {
 
-using standin::Release;
+using cadline::Release;
 
 constexpr const char* kScriptPath = "C:\\Program Files\\Zumora\\Plus.scr";
 
-standin::Cad cad_with_plus(Release release) {
-  return standin::Cad(release, standin::FileAccess{.read = [](const std::string& path) -> std::optional<std::string> {
+cadline::Cad cad_with_plus(Release release) {
+  return cadline::Cad(release, cadline::FileAccess{.read = [](const std::string& path) -> std::optional<std::string> {
                                                      if (path != kScriptPath) return std::nullopt;
                                                      return std::string(plus_script());
                                                    },
@@ -25,18 +25,18 @@ standin::Cad cad_with_plus(Release release) {
 }
 
 // What "レイヤ読込" has the control type.
-void run_plus(standin::Cad& cad) {
+void run_plus(cadline::Cad& cad) {
   cad.type("\x1b\x1b" "filedia 0\r");
   cad.type(std::string("_script\r\"") + kScriptPath + "\"\r");
 }
 
-const standin::Layer* find(const standin::Cad& cad, const std::string& name) {
+const cadline::Layer* find(const cadline::Cad& cad, const std::string& name) {
   const auto& t = cad.layer_table();
-  auto it = std::find_if(t.begin(), t.end(), [&](const standin::Layer& l) { return l.name == name; });
+  auto it = std::find_if(t.begin(), t.end(), [&](const cadline::Layer& l) { return l.name == name; });
   return it == t.end() ? nullptr : &*it;
 }
 
-void expect_no_complaint(const standin::Cad& cad) {
+void expect_no_complaint(const cadline::Cad& cad) {
   for (const char* complaint : {"無効", "見つかりません", "使用できません", "不明"})
     EXPECT_EQ(cad.history().find(complaint), std::string::npos) << complaint << " in\n" << cad.history();
 }
@@ -44,11 +44,11 @@ void expect_no_complaint(const standin::Cad& cad) {
 class PlusScript : public ::testing::TestWithParam<Release> {};
 
 TEST_P(PlusScript, MakesEveryLayerAndEndsAtTheCommandPrompt) {
-  standin::Cad cad = cad_with_plus(GetParam());
+  cadline::Cad cad = cad_with_plus(GetParam());
   run_plus(cad);
   for (const Layer& l : layers()) {
     SCOPED_TRACE(l.name);
-    const standin::Layer* made = find(cad, l.name);
+    const cadline::Layer* made = find(cad, l.name);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->color, l.color);
     EXPECT_EQ(made->linetype, l.linetype);
@@ -62,7 +62,7 @@ TEST_P(PlusScript, MakesEveryLayerAndEndsAtTheCommandPrompt) {
 }
 
 TEST_P(PlusScript, RunsAgainOverItsOwnLayers) {
-  standin::Cad cad = cad_with_plus(GetParam());
+  cadline::Cad cad = cad_with_plus(GetParam());
   run_plus(cad);
   cad.type("LINE 0,0 ");  // and a command left running
   run_plus(cad);
@@ -73,7 +73,7 @@ TEST_P(PlusScript, RunsAgainOverItsOwnLayers) {
 }
 
 TEST_P(PlusScript, EachMenuItemCancelsAndMakesItsLayerCurrent) {
-  standin::Cad cad = cad_with_plus(GetParam());
+  cadline::Cad cad = cad_with_plus(GetParam());
   run_plus(cad);
   for (const Layer& l : layers()) {
     SCOPED_TRACE(l.path);
@@ -90,7 +90,7 @@ TEST_P(PlusScript, EachMenuItemCancelsAndMakesItsLayerCurrent) {
 }
 
 TEST_P(PlusScript, MenuItemWithoutTheScriptMakesTheLayerInItsColour) {
-  standin::Cad cad(GetParam());
+  cadline::Cad cad(GetParam());
   const Layer& l = layers().front();
   ASSERT_TRUE(cad.menu_item(l.path));
   EXPECT_EQ(cad.current_layer(), l.name);
@@ -99,7 +99,7 @@ TEST_P(PlusScript, MenuItemWithoutTheScriptMakesTheLayerInItsColour) {
 }
 
 TEST_P(PlusScript, PathsThatAreNoItemTypeNothing) {
-  standin::Cad cad(GetParam());
+  cadline::Cad cad(GetParam());
   cad.type("LINE 0,0 ");
   const std::string before = cad.history() + cad.command_line();
   for (const char* path : {"LAYER 表示|建　具", "LAYER 表示", "LAYER 表示|建　具|無い項目", "LAYER 表示|建具|建具/断面線",

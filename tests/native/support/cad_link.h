@@ -14,7 +14,7 @@
 #include "layer_set/layer_set.h"
 #include "shell/dialog.h"
 #include "shell/executor.h"
-#include "standin/cad.h"
+#include <cadline/cad.h>
 
 namespace zumora::test {
 
@@ -41,15 +41,15 @@ inline std::string script_file(const std::string& value) {
 
 class CadLink : public ControlCalls {
  public:
-  CadLink(standin::Release release, standin::Point base)
-      : cad_(release, standin::FileAccess{.read = [this](const std::string& path) -> std::optional<std::string> {
+  CadLink(cadline::Release release, cadline::Point base)
+      : cad_(release, cadline::FileAccess{.read = [this](const std::string& path) -> std::optional<std::string> {
                                             if (path != script_path) return std::nullopt;
                                             return script_;
                                           },
                                           .write = {}}),
         base_(base) {}
 
-  standin::Cad& cad() { return cad_; }
+  cadline::Cad& cad() { return cad_; }
   void pick_base() {
     ASSERT_TRUE(cad_.wants_point()) << cad_.command_line();
     cad_.pick(base_);
@@ -76,8 +76,8 @@ class CadLink : public ControlCalls {
   }
 
  private:
-  standin::Cad cad_;
-  standin::Point base_;
+  cadline::Cad cad_;
+  cadline::Point base_;
   std::string script_;
 };
 

@@ -83,12 +83,12 @@ TEST_F(DisabledStandin, IsCountedButNotLinkedUntilTheDialogCloses) {
 
 TEST(DiscoveryKinds, KindFromCaptionViewClassAndVersion) {
   struct Case {
-    standin::Release release;
+    cadline::Release release;
     int kind;
-  } cases[] = {{standin::Release::R13, acR13},
-               {standin::Release::R14, acR14},
-               {standin::Release::LT95, acLT95},
-               {standin::Release::LT98, acLT98}};
+  } cases[] = {{cadline::Release::R13, acR13},
+               {cadline::Release::R14, acR14},
+               {cadline::Release::LT95, acLT95},
+               {cadline::Release::LT98, acLT98}};
   std::vector<std::unique_ptr<standin::win::Background>> running;
   for (const auto& c : cases) {
     standin::win::Options o;

@@ -9,7 +9,7 @@ class Helpers : public StandinTest {
  protected:
   std::string variable(const char* name) const {
     std::string v;
-    standin_->with_cad([&](const standin::Cad& cad) { v = cad.variable(name).value_or("?"); });
+    standin_->with_cad([&](const cadline::Cad& cad) { v = cad.variable(name).value_or("?"); });
     return v;
   }
   // The user answers once the command line shows `prompt` (after the engine's next wait

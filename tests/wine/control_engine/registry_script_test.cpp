@@ -47,7 +47,7 @@ TEST_F(Registry, ExecutablePaths) {
 class KindWithoutProductKey : public StandinTest {
   standin::win::Options options() override {
     standin::win::Options o;
-    o.release = standin::Release::R13;
+    o.release = cadline::Release::R13;
     return o;
   }
 };

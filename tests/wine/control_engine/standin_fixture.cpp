@@ -42,13 +42,13 @@ void StandinTest::TearDown() { standin_.reset(); }
 
 size_t StandinTest::entity_count() const {
   size_t n = 0;
-  standin_->with_cad([&](const standin::Cad& cad) { n = cad.entities().size(); });
+  standin_->with_cad([&](const cadline::Cad& cad) { n = cad.entities().size(); });
   return n;
 }
 
 std::string StandinTest::current_layer() const {
   std::string layer;
-  standin_->with_cad([&](const standin::Cad& cad) { layer = cad.current_layer(); });
+  standin_->with_cad([&](const cadline::Cad& cad) { layer = cad.current_layer(); });
   return layer;
 }
 

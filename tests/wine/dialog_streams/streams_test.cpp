@@ -309,7 +309,7 @@ TEST_P(DesignatedLayers, EachGroupLandsOnItsLayer) {
   const LiveRun& run = GetParam();
   SharedStandins::close();  // the control's search must find the stand-in on the thread alone
   standin::win::Options options;
-  options.release = run.release == Release::lt98 ? standin::Release::LT98 : standin::Release::LT2000;
+  options.release = run.release == Release::lt98 ? cadline::Release::LT98 : cadline::Release::LT2000;
   options.drawing = run_name(run) + ".dwg";
   standin::win::Background background(options);
   ASSERT_TRUE(background.started()) << "the stand-in's windows could not be created";

@@ -13,7 +13,7 @@
 
 namespace {
 
-using standin::Cad;
+using cadline::Cad;
 using standin::win::Background;
 
 std::string item_text(HMENU menu, int pos) {
@@ -167,7 +167,7 @@ TEST_F(StandinThread, ClickInTheViewPicksTheWorldPointUnderTheCursor) {
   SendMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rc.right / 2, rc.bottom / 2));
   SendMessageA(view, WM_LBUTTONUP, 0, MAKELPARAM(rc.right / 2, rc.bottom / 2));
   EXPECT_EQ(type(main_, " "), TRUE);
-  const auto entities = read_cad<std::vector<standin::Entity>>(*cad_, [](const Cad& c) { return c.entities(); });
+  const auto entities = read_cad<std::vector<cadline::Entity>>(*cad_, [](const Cad& c) { return c.entities(); });
   ASSERT_EQ(entities.size(), 2u);
   const auto& picked = entities[1];
   EXPECT_NEAR(picked.b.x, 10, 1.0);

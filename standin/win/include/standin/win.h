@@ -17,9 +17,16 @@
 #include <string>
 #include <vector>
 
-#include <standin/cad.h>
+#include <cadline/cad.h>
 
 namespace standin::win {
+
+// The windows show and drive the command-line interpreter's drawing.
+using cadline::Cad;
+using cadline::Entity;
+using cadline::FileAccess;
+using cadline::Point;
+using cadline::Release;
 
 // Messages a test may send to the main window.
 // Shows the modal dialog (main window disabled until Escape closes it); returns its handle.

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "standin/picture.h"
+#include <cadline/picture.h>
 #include "test_support.h"
 
-namespace standin::test {
+namespace cadline::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -263,4 +263,4 @@ TEST(Utf8, ConvertsCp932AndSurvivesBrokenBytes) {
 }
 
 }  // namespace
-}  // namespace standin::test
+}  // namespace cadline::test

@@ -5,7 +5,7 @@
 
 #include "test_support.h"
 
-namespace standin::test {
+namespace cadline::test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -184,4 +184,4 @@ TEST(Streams, LayerStepsWhileLineWaitsPutEachGroupOnItsLayer) {
 }
 
 }  // namespace
-}  // namespace standin::test
+}  // namespace cadline::test

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "standin/cad.h"
+#include <cadline/cad.h>
 
-namespace standin::test {
+namespace cadline::test {
 
 struct Disk {
   std::map<std::string, std::string> files;
@@ -50,4 +50,4 @@ inline std::vector<Entity> of_kind(const Cad& cad, Entity::Kind kind) {
   return out;
 }
 
-}  // namespace standin::test
+}  // namespace cadline::test

@@ -3,7 +3,7 @@
 
 #include "test_support.h"
 
-namespace standin::test {
+namespace cadline::test {
 namespace {
 
 struct SetCase {
@@ -195,4 +195,4 @@ TEST_F(Select, AnUnknownKeywordIsReportedAndTheSelectionGoesOn) {
 }
 
 }  // namespace
-}  // namespace standin::test
+}  // namespace cadline::test

@@ -5,7 +5,7 @@
 
 #include "test_support.h"
 
-namespace standin::test {
+namespace cadline::test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -260,4 +260,4 @@ TEST(Osnap, KeepsTheRunningModesInOsmode) {
 }
 
 }  // namespace
-}  // namespace standin::test
+}  // namespace cadline::test

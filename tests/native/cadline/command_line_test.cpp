@@ -6,7 +6,7 @@
 
 #include "test_support.h"
 
-namespace standin::test {
+namespace cadline::test {
 namespace {
 
 struct Segment {
@@ -248,4 +248,4 @@ INSTANTIATE_TEST_SUITE_P(States, WaitingPrompt,
                                            "DXFOUT ", "-LAYER ", "-LAYER M ", "-LAYER S ", "LINE 0,0 'ID "));
 
 }  // namespace
-}  // namespace standin::test
+}  // namespace cadline::test

@@ -3,7 +3,7 @@
 
 #include "test_support.h"
 
-namespace standin::test {
+namespace cadline::test {
 namespace {
 
 // What the control types to run a script (two escapes, FILEDIA 0, SCRIPT with a quoted path).
@@ -168,4 +168,4 @@ TEST(Dxfout, AFailedWriteIsReportedNotSilent) {
 }
 
 }  // namespace
-}  // namespace standin::test
+}  // namespace cadline::test

@@ -6,7 +6,7 @@
 
 #include "test_support.h"
 
-namespace standin::test {
+namespace cadline::test {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -84,4 +84,4 @@ TEST(Linetype, LayerNamesFollowTheRelease) {
 }
 
 }  // namespace
-}  // namespace standin::test
+}  // namespace cadline::test
