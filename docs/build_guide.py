@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Builds the HTML user guide from docs/guide.md, with its layer table from data/layer-set.tsv.
+"""Builds the HTML user guide from docs/guide.md, with its layer table from data/layer-set.tsv,
+its section on the dialogs from docs/dialogs.md and its pictures from docs/images/. Also writes
+beside OUT_DIR the installer's lists of the guide's files (guide_files.nsh, one macro to install
+them and one to remove exactly them).
 
 usage: build_guide.py guide.md layer-set.tsv OUT_DIR
 """
 import csv
+import shutil
 import sys
 from pathlib import Path
 
@@ -39,10 +43,27 @@ def main(argv):
     if len(argv) != 4:
         sys.exit(__doc__)
     guide, tsv, out = Path(argv[1]), Path(argv[2]), Path(argv[3])
+    dialogs = (guide.parent / "dialogs.md").read_text(encoding="utf-8")
     text = guide.read_text(encoding="utf-8").replace("<!-- layer-table -->", layer_table(tsv))
+    text = text.replace("<!-- dialogs -->", dialogs)
     body = markdown.markdown(text, extensions=["tables", "toc"])
-    out.mkdir(parents=True, exist_ok=True)
+    if out.exists():
+        shutil.rmtree(out)
+    (out / "images").mkdir(parents=True)
     (out / "index.html").write_text(PAGE.format(body=body), encoding="utf-8", newline="\r\n")
+    files = ["index.html"]
+    for picture in sorted((guide.parent / "images").glob("*.png")):
+        shutil.copyfile(picture, out / "images" / picture.name)
+        files.append("images/" + picture.name)
+    backslash = "\\"
+    nsh = ["!macro INSTALL_GUIDE"]
+    for f in files:
+        folder = "$INSTDIR\\guide" + (backslash + "images" if f.startswith("images/") else "")
+        nsh += [f'  SetOutPath "{folder}"', f'  File "{out / f}"']
+    nsh += ["!macroend", "!macro REMOVE_GUIDE"]
+    nsh += [f'  Delete "$INSTDIR\\guide\\{f.replace("/", backslash)}"' for f in files]
+    nsh += ['  RMDir "$INSTDIR\\guide\\images"', '  RMDir "$INSTDIR\\guide"', "!macroend", ""]
+    (out.parent / "guide_files.nsh").write_text("\n".join(nsh), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@ SetCompressor /SOLID lzma
 !define PRODUCT "Zumora"
 !define VERSION "1.0.1"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zumora"
+!include "${SHIP_DIR}/guide_files.nsh"   ; INSTALL_GUIDE, REMOVE_GUIDE: the guide's own files
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -80,8 +81,7 @@ Section "Zumora"
   File "/oname=Orvessa.dll" "${ORVESSA_DLL}"
   File "${SHIP_DIR}/Plus.scr"
   File "${SHIP_DIR}/Zumora.mnu"
-  SetOutPath "$INSTDIR\guide"
-  File "${SHIP_DIR}/guide/*.*"
+  !insertmacro INSTALL_GUIDE
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
@@ -125,8 +125,7 @@ Section "Uninstall"
   Delete "$INSTDIR\Orvessa.dll"
   Delete "$INSTDIR\Plus.scr"
   Delete "$INSTDIR\Zumora.mnu"
-  Delete "$INSTDIR\guide\index.html"
-  RMDir "$INSTDIR\guide"
+  !insertmacro REMOVE_GUIDE
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Zumora\Zumora.lnk"

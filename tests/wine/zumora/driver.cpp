@@ -1,10 +1,12 @@
 #include "driver.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
 #include "form_window.h"   // the control identifiers of the boxes
 #include "shell/dialog.h"
+#include "shell/main_window.h"
 
 namespace zumora_drive {
 
@@ -180,17 +182,64 @@ HWND Zumora::message_box() const {
 
 // ---------------------------------------------------------------- screenshots
 
-bool screenshot(const std::string& name) {
+bool screenshot(const std::string& name, HWND window) {
   if (settings().shots.empty()) return true;
   // Let the windows paint before the picture is taken.
   Sleep(1000);
   const std::string base = settings().shots + "\\" + name;
   const std::string request = base + ".request", picture = base + ".png";
   DeleteFileA(picture.c_str());
-  std::ofstream(request).put('\n');
+  // The request holds the part of the display to keep, as an X geometry, or nothing.
+  std::string crop;
+  RECT r{};
+  if (window && GetWindowRect(window, &r)) {
+    r.left = std::max(r.left, LONG{0});
+    r.top = std::max(r.top, LONG{0});
+    crop = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "+" +
+           std::to_string(r.left) + "+" + std::to_string(r.top);
+  }
+  std::ofstream(request) << crop << '\n';
   // The taker writes the picture, then removes the request.
   wait_until([&] { return GetFileAttributesA(request.c_str()) == INVALID_FILE_ATTRIBUTES; }, 30);
   return GetFileAttributesA(picture.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// ---------------------------------------------------------------- MAIN's menu
+
+namespace {
+
+// Appends the keys that reach `dialog` inside `items` (whose first entry is selected when it
+// opens); false when it is not there.
+bool keys_to(std::span<const zumora::main_window::MenuItem> items, std::string_view dialog, std::vector<WORD>& keys) {
+  using zumora::main_window::Action;
+  int downs = 0;
+  for (const auto& item : items) {
+    if (item.action == Action::separator) continue;  // the keys pass over separators
+    std::vector<WORD> inner;
+    const bool here = item.action == Action::open_dialog ? item.dialog == dialog
+                      : item.action == Action::popup     ? keys_to(item.items, dialog, inner)
+                                                         : false;
+    if (here) {
+      keys.insert(keys.end(), static_cast<std::size_t>(downs), VK_DOWN);
+      if (item.action == Action::popup) {
+        keys.push_back(VK_RIGHT);
+        keys.insert(keys.end(), inner.begin(), inner.end());
+      }
+      return true;
+    }
+    ++downs;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<WORD> menu_keys(std::string_view dialog) {
+  for (const auto& menu : zumora::main_window::menu_bar()) {
+    std::vector<WORD> keys;
+    if (menu.caption.starts_with("作図") && keys_to(menu.items, dialog, keys)) return keys;
+  }
+  return {};
 }
 
 }  // namespace zumora_drive

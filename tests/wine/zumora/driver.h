@@ -107,8 +107,13 @@ class Zumora {
   Process process_;
 };
 
-// Asks the screenshot taker for a picture of the whole display, named `name`.png; true
-// once it is written (always true when no folder was given).
-bool screenshot(const std::string& name);
+// Asks the screenshot taker for a picture named `name`.png: of the whole display, or of the
+// part `window` covers (its frame and caption included); true once it is written (always true
+// when no folder was given).
+bool screenshot(const std::string& name, HWND window = nullptr);
+
+// The keys that walk MAIN's "作図(&D)" menu to the entry that opens `dialog` (for
+// Zumora::open_dialog); empty when no entry opens it.
+std::vector<WORD> menu_keys(std::string_view dialog);
 
 }  // namespace zumora_drive
