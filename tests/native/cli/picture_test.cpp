@@ -1,11 +1,13 @@
 // The .svg picture of every element (all_dialogs(), so dialogs added later are covered) reads
 // on white, while the DXF keeps the CAD's own colour numbers; and its options.
+#include <algorithm>
 #include <map>
 #include <regex>
 
 #include "cli_test_support.h"
 #include "export/drawing_export.h"
 #include "export/export_job.h"
+#include "export/layer_looks.h"
 
 namespace zumora::exporter::test {
 namespace {
@@ -78,6 +80,66 @@ TEST(Picture, EveryElementReadsOnWhiteWhileTheDxfKeepsTheCadsColourNumbers) {
         EXPECT_EQ(dxf_layer_colours(export_drawing(cad, Format::dxf).bytes), expected);
       }
   EXPECT_GT(coloured_layers, 0u) << "the designated layers have colours of their own";
+}
+
+// The pens of the shipped layer table: by the layer's name as the menu item makes it, and by
+// the item's own text; a layer the table does not know gets none (the picture's default).
+TEST(Picture, ShippedLayersHaveTheirTablesPenAndLinetype) {
+  const cadline::LayerLooks looks = shipped_layer_looks();
+  const struct {
+    const char* layer;
+    cadline::LineWeight weight;
+    const char* linetype;
+  } cases[] = {{"建具／断面線", cadline::LineWeight::heavy, ""},
+               {"建具/断面線", cadline::LineWeight::heavy, ""},  // the menu item's text
+               {"建具／姿線・開き勝手", cadline::LineWeight::medium, ""},
+               {"開き勝手　（一点鎖線）", cadline::LineWeight::thin, "DASHDOT"},
+               {"建具（点線）", cadline::LineWeight::thin, "HIDDEN"},
+               {"通芯", cadline::LineWeight::thin, "CENTER"},
+               {"書込み文字", cadline::LineWeight::thin, ""}};
+  for (const auto& c : cases) {
+    const auto look = looks(c.layer);
+    ASSERT_TRUE(look) << c.layer;
+    EXPECT_EQ(look->weight, c.weight) << c.layer;
+    EXPECT_EQ(look->linetype, c.linetype) << c.layer;
+  }
+  EXPECT_FALSE(looks("0"));
+  EXPECT_FALSE(looks("WALLS"));
+}
+
+// Stroke widths and dash patterns of a picture's entities.
+std::multimap<double, std::string> pens_of(const std::string& svg) {
+  std::multimap<double, std::string> pens;
+  static const std::regex stroke(R"re(stroke-width="([0-9.]+)"( stroke-dasharray="([0-9. ,]+)")?)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), stroke); it != std::sregex_iterator(); ++it)
+    pens.emplace(std::stod((*it)[1]), (*it)[3]);
+  return pens;
+}
+
+// Drawn on the designated layers, an element's cut lines are heavier than its marks and its
+// dash-dot lines are dashed; on the current layer (0) every line has the one medium pen.
+TEST(Picture, DesignatedLayersDrawWithTheirWeightsAndDashes) {
+  for (const char* dialog : {"frmW1_50", "frmW3_50_2"})
+    for (const char* layer_mode : {"0", "1"}) {
+      SCOPED_TRACE(std::string(dialog) + " LAYER=" + layer_mode);
+      ElementRequest r;
+      r.dialog = dialog;
+      r.options.push_back({"LAYER", layer_mode});
+      const Drawing drawing = draw_elements({r}, Flow::lt98);
+      ASSERT_TRUE(drawing.live) << drawing.error;
+      const auto pens = pens_of(export_drawing(drawing.live->cad(), Format::svg).bytes);
+      ASSERT_FALSE(pens.empty());
+      const double thinnest = pens.begin()->first, widest = pens.rbegin()->first;
+      const bool dashed = std::any_of(pens.begin(), pens.end(), [](const auto& p) { return !p.second.empty(); });
+      if (std::string(layer_mode) == "0") {
+        EXPECT_EQ(thinnest, widest) << "one pen on layer 0";
+        EXPECT_FALSE(dashed);
+      } else if (std::string(dialog) == "frmW1_50") {
+        EXPECT_GE(widest / thinnest, 2.0) << "cut lines against marks";
+      } else {
+        EXPECT_TRUE(dashed) << "the opening's dash-dot lines";
+      }
+    }
 }
 
 TEST(Picture, ScalesAreWrittenAsOnADrawing) {
