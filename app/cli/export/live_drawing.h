@@ -1,12 +1,11 @@
 #pragma once
-// A stand-in CAD driven the way the live program drives AutoCAD LT through its control:
-// the dialog's step lists are delivered with the control's own command texts (key names,
-// script files run with SCRIPT, layer menu items, Id for the base point), and the user's
-// part (picking the base point) is played by typing the point at the Id prompt.
-#include <memory>
+// A cadline interpreter driven the way the live program drives AutoCAD LT: the dialog's step
+// lists go through the program's executor to the control's calls (CadControl), and the
+// user's part (picking the base point) is played by typing the point at the Id prompt.
 #include <string>
 #include <vector>
 
+#include "cad_control.h"
 #include "element_request.h"
 #include <cadline/cad.h>
 
@@ -24,25 +23,20 @@ class LiveDrawing {
   // an error.
   std::string draw_steps(const StepList& list, std::string_view what);
 
-  const cadline::Cad& cad() const { return cad_; }
+  const cadline::Cad& cad() const { return control_.cad(); }
   Flow flow() const { return flow_; }
   // Notes about the drawing that did not stop it (CP932).
   const std::vector<std::string>& warnings() const { return warnings_; }
 
-  // Where the control's temporary script file is taken to be.
-  static constexpr const char* script_path = "C:\\TEMP\\OrvessaCtl.scr";
-
  private:
-  std::string run(const StepList& list, cadline::Point base);
-  std::string deliver(std::string_view text);
-  std::string pick_base_point(cadline::Point base);
-  std::string type_base_point(cadline::Point base);
+  std::string run(const StepList& list);
+  std::string type_base_point(cadline::Cad& cad) const;
   bool at_prompt() const;
   void back_to_prompt();
 
   Flow flow_;
-  std::shared_ptr<std::string> script_;  // what Ac_MakeScript wrote last
-  cadline::Cad cad_;
+  cadline::Point base_{};  // the element's base point, where the user picks
+  CadControl control_;
   std::size_t drawn_ = 0;
   std::vector<std::string> warnings_;
 };

@@ -219,6 +219,7 @@ TEST_P(GeometrySuite, DrawsItsElement) {
   ASSERT_TRUE(out.error.empty()) << out.error;
 
   expect_entities(link.cad().entities(), row.expected, Placement(row.degrees), run.designated);
+  EXPECT_EQ(link.missed_menu_paths(), std::vector<std::string>{}) << "layer steps outside the shipped menu";
 
   EXPECT_TRUE(link.cad().idle()) << "left running: " << link.cad().command_line();
   EXPECT_EQ(link.cad().variable("OSMODE").value_or("?"), "239");  // END,MID,INT,CEN,NOD,INS,PER
