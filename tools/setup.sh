@@ -17,7 +17,8 @@ pkgs=(cmake ninja-build g++ make googletest libgtest-dev
       mingw-w64 g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev
       wine wine32 wine64 xvfb xauth x11-utils xdotool imagemagick
       locales fonts-ipafont-gothic fonts-ipafont-mincho python3 python3-ezdxf
-      libcli11-dev nlohmann-json3-dev nsis python3-markdown)
+      libcli11-dev nlohmann-json3-dev nsis python3-markdown
+      clang libclang-rt-14-dev)
 
 missing=()
 for p in "${pkgs[@]}"; do

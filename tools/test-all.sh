@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the native GoogleTest suites (with sanitizers), then
-# the Windows programs under Wine against the stand-in CAD. Ends with "N passed, N failed".
+# Builds everything and runs every test: the native GoogleTest suites (with sanitizers), the
+# fuzzers for a short time (ZUMORA_FUZZ_SECONDS each, default 30), then the Windows programs
+# under Wine against the stand-in CAD. Ends with "N passed, N failed".
 # Last, the installer round trip under Wine in a fresh prefix of its own.
 #   bash tools/test-all.sh            (set-up included; run as root on a fresh Debian 12)
 #   bash tools/test-all.sh installer  (only the Windows build Wine runs here and its installer
@@ -48,6 +49,18 @@ if cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug >"$logdir/native
   count "$logdir/native-test.log"
 else
   echo "native build failed; see $logdir"; tail -n 40 "$logdir"/native-*.log; failed=$((failed + 1)); status=1
+fi
+
+# The parsers under libFuzzer (clang, its own build tree), a short fixed time each; every
+# fuzzer counts as one test.
+fuzz_seconds=${ZUMORA_FUZZ_SECONDS:-30}
+step "fuzzing (${fuzz_seconds} s per fuzzer)"
+bash tools/fuzz.sh "$fuzz_seconds" 2>&1 | tee "$logdir/fuzz.log" | tail -n 20
+fuzz_line=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$logdir/fuzz.log" | tail -n 1)
+if [ -n "$fuzz_line" ]; then
+  passed=$((passed + ${fuzz_line%% *})); fuzz_failed=${fuzz_line#*, }; failed=$((failed + ${fuzz_failed%% *}))
+else
+  failed=$((failed + 1))
 fi
 fi
 
