@@ -74,4 +74,11 @@ std::string product_version(const std::string& path) {
   return std::string(static_cast<const char*>(text), ::strnlen(static_cast<const char*>(text), length));
 }
 
+std::string ProductVersions::of(HWND main) {
+  const std::string path = executable_of(main);
+  auto it = by_executable_.find(path);
+  if (it == by_executable_.end()) it = by_executable_.emplace(path, product_version(path)).first;
+  return it->second;
+}
+
 }  // namespace orvessa::win

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 
 namespace orvessa::win {
@@ -12,5 +13,16 @@ namespace orvessa::win {
 std::string executable_of(HWND main);
 // "ProductVersion" of the first translation of the file's version resource, or "UnKnown".
 std::string product_version(const std::string& path);
+
+// The product versions asked for during one search. Every instance of the same program has the
+// same executable, whose version resource is read once (reading it is most of a search's time
+// when many instances run).
+class ProductVersions {
+ public:
+  std::string of(HWND main);
+
+ private:
+  std::map<std::string, std::string> by_executable_;
+};
 
 }  // namespace orvessa::win
