@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fuzz_input.h"
+#include "cadline/picture.h"
 #include "standin/cad.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string dxf = standin::to_dxf(cad);
   FUZZ_CHECK(dxf.ends_with("EOF\r\n"));
-  (void)standin::to_svg(cad);
+  (void)cadline::to_svg(cad);
   (void)cad.variable("LASTPOINT");
   return 0;
 }
