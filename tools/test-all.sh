@@ -51,8 +51,8 @@ else
   echo "native build failed; see $logdir"; tail -n 40 "$logdir"/native-*.log; failed=$((failed + 1)); status=1
 fi
 
-# The parsers under libFuzzer (clang, its own build tree), a short fixed time each; every
-# fuzzer counts as one test.
+# The parsers under libFuzzer (clang, its own build tree), a short fixed time each, two at a
+# time; every fuzzer counts as one test.
 fuzz_seconds=${ZUMORA_FUZZ_SECONDS:-30}
 step "fuzzing (${fuzz_seconds} s per fuzzer)"
 bash tools/fuzz.sh "$fuzz_seconds" 2>&1 | tee "$logdir/fuzz.log" | tail -n 20

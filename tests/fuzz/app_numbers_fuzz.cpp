@@ -32,7 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(!written.empty() && written.find_first_not_of("-.0123456789") == std::string::npos);
   FUZZ_CHECK(written != "-0" && written.back() != '.');
   const auto back = zumora::text_to_number(written);
-  FUZZ_CHECK(back.has_value());
+  if (!back) {
+    // Only the top of the range: 15 significant digits of a value beyond the largest
+    // 15-digit decimal below DBL_MAX round up past DBL_MAX, and that text reads as out of
+    // range (refused, as any box holding it would be), never as some other number.
+    FUZZ_CHECK(std::fabs(value) > 1.79769313486231e308);
+    FUZZ_CHECK(std::isinf(zumora::numeric_read(written)));
+    return 0;
+  }
   FUZZ_CHECK(std::fabs(*back - value) <= 1e-14 * std::fabs(value) + 1e-300);
   FUZZ_CHECK(zumora::numeric_read(written) == *back);
   return 0;
