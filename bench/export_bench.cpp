@@ -1,11 +1,15 @@
 // Export throughput: many elements (every dialog's elements in turn, on a grid of base
-// points and angles) drawn into one stand-in drawing and written as DXF, reported as
-// elements per second. Run by hand:
-//   zumora_export_bench [COUNT] [lt98|lt2000]
+// points and angles) drawn into one drawing and written as DXF, reported as elements and
+// entities per second, drawing and writing apart. Run by hand:
+//   zumora_export_bench [COUNT] [lt98|lt2000] [--json ENTITIES.json] [--batch ELEMENTS.txt]
+// --json writes the drawn entities (zumora-cli's .json export), --batch the same elements as
+// a zumora-cli batch: bench/export_vs_ezdxf.sh hands them to the reference and to zumora-cli.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "export/drawing_export.h"
@@ -15,10 +19,24 @@
 namespace ex = zumora::exporter;
 
 int main(int argc, char** argv) {
-  const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 2000;
-  const auto flow = argc > 2 ? ex::parse_flow(argv[2]) : std::optional<ex::Flow>(ex::Flow::lt98);
-  if (count <= 0 || !flow) {
-    std::fprintf(stderr, "usage: zumora_export_bench [COUNT] [lt98|lt2000]\n");
+  long count = 2000;
+  std::optional<ex::Flow> flow = ex::Flow::lt98;
+  std::string json_path, batch_path;
+  bool usage_ok = true;
+  for (int i = 1, plain = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if ((arg == "--json" || arg == "--batch") && i + 1 < argc) {
+      (arg == "--json" ? json_path : batch_path) = argv[++i];
+    } else if (plain == 0) {
+      count = std::strtol(argv[i], nullptr, 10), ++plain;
+    } else if (plain == 1) {
+      flow = ex::parse_flow(arg), ++plain;
+    } else {
+      usage_ok = false;
+    }
+  }
+  if (count <= 0 || !flow || !usage_ok) {
+    std::fprintf(stderr, "usage: zumora_export_bench [COUNT] [lt98|lt2000] [--json FILE] [--batch FILE]\n");
     return 2;
   }
 
@@ -51,8 +69,26 @@ int main(int argc, char** argv) {
 
   const double draw_s = std::chrono::duration<double>(drawn - start).count();
   const double total_s = std::chrono::duration<double>(end - start).count();
-  std::printf("%ld elements (%zu kinds), %zu entities, DXF %zu bytes\n", count, kinds.size(),
-              drawing.live->cad().entities().size(), dxf.bytes.size());
-  std::printf("draw %.3f s, DXF %.3f s: %.0f elements/s\n", draw_s, total_s - draw_s, count / total_s);
+  const double write_s = total_s - draw_s;
+  const auto entities = static_cast<double>(drawing.live->cad().entities().size());
+  std::printf("%ld elements (%zu kinds), %.0f entities, DXF %zu bytes\n", count, kinds.size(), entities,
+              dxf.bytes.size());
+  std::printf("draw %.3f s, DXF %.3f s: %.0f elements/s, %.0f entities/s\n", draw_s, write_s, count / total_s,
+              entities / total_s);
+  std::printf("writing alone: %.0f entities/s\n", entities / write_s);
+
+  if (!json_path.empty()) {
+    const ex::Exported json = ex::export_drawing(drawing.live->cad(), ex::Format::json);
+    std::ofstream(json_path, std::ios::binary) << json.bytes;
+  }
+  if (!batch_path.empty()) {
+    std::ofstream batch(batch_path, std::ios::binary);
+    for (const ex::ElementRequest& r : elements) {
+      batch << r.dialog;
+      if (r.button) batch << " --button " << *r.button;
+      for (const auto& o : r.options) batch << " --option " << o.group << '=' << o.choice;
+      batch << " --at " << r.at.x << ',' << r.at.y << " --angle " << *r.angle << '\n';
+    }
+  }
   return 0;
 }

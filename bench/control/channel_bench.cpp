@@ -1,0 +1,113 @@
+// The control's own costs, each beside its reference measured in the same run:
+//  - AcCommand (through the automation interface, as the program calls it) against one raw
+//    copy-data message of the same bytes to the same window;
+//  - AcSerch with 1, 10 and 50 stand-in CADs running, against one bare walk of the same
+//    top-level windows reading each one's class and caption (what any search must do);
+//  - a wait (Ac_SendCommand of a command that ends at the command prompt) with 50 unrelated
+//    CADs running, against the same wait with none, and against its floor of two intervals.
+//   orvessa_channel_bench <Orvessa.dll> [ROUNDS]
+// Needs the stand-in installed in the prefix (tools/wine-env.sh up); starts 51 of them.
+#include <objbase.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench_host.h"
+
+namespace {
+
+using namespace bench;
+
+// The smaller of `rounds` timings of `count` calls each, per call: the machine's other work
+// only ever adds time.
+template <typename Fn>
+double best_per_call(int rounds, long count, Fn&& fn) {
+  double best = 1e30;
+  for (int r = 0; r < rounds; ++r) best = std::min(best, time_per_call(count, fn));
+  return best;
+}
+
+// One walk of the top-level windows reading each one's class name and caption.
+BOOL CALLBACK read_window(HWND window, LPARAM seen) {
+  char text[256];
+  GetClassNameA(window, text, sizeof text);
+  GetWindowTextA(window, text, sizeof text);
+  ++*reinterpret_cast<long*>(seen);
+  return TRUE;
+}
+long walk_top_windows() {
+  long seen = 0;
+  EnumWindows(read_window, reinterpret_cast<LPARAM>(&seen));
+  return seen;
+}
+
+void search_row(const Control& c, int rounds, size_t running) {
+  long found = 0;
+  const double search = best_per_call(rounds, 5, [&] { found = c.Call(L"AcSerch").value.AsLong(); });
+  long windows = 0;
+  const double walk = best_per_call(rounds, 20, [&] { windows = walk_top_windows(); });
+  std::printf("AcSerch, %2zu CADs running (%ld found): %8.2f ms; bare walk of %ld windows %6.3f ms; ratio %6.1f\n",
+              running, found, search * 1e3, windows, walk * 1e3, search / walk);
+  std::fflush(stdout);
+}
+
+int run(const std::string& dll, int rounds) {
+  if (!register_control(dll)) return 1;
+  Standins cads;
+  if (!cads.start(1)) return 1;
+  EmbeddedHost host;
+  if (!host.ok()) {
+    std::fprintf(stderr, "the control could not be embedded\n");
+    return 1;
+  }
+  const Control& c = host.control();
+  if (c.Call(L"AcSerch").value.AsLong() != 1) {
+    std::fprintf(stderr, "AcSerch did not find the one stand-in\n");
+    return 1;
+  }
+  const HWND main = cads.at(0).main();
+
+  // AcCommand: the key name becomes the byte it names; the raw message carries that byte.
+  const Variant escape(L"{ESC}");
+  const double command = best_per_call(rounds, 200, [&] { c.Call(L"AcCommand", {escape}); });
+  const double raw = best_per_call(rounds, 200, [&] { winetest::send_copy_data(main, "\x1b"); });
+  std::printf("AcCommand %.1f us; raw copy-data %.1f us; ratio %.2f\n", command * 1e6, raw * 1e6, command / raw);
+  std::fflush(stdout);
+
+  // A wait: the command runs at once, so the wait costs its polls.
+  const long interval = 20;
+  c.Put(L"Interval", Variant(interval));
+  const Variant id_command(L"ID 2,2 ");
+  auto wait_once = [&] { c.Call(L"Ac_SendCommand", {id_command}); };
+  const double wait_alone = best_per_call(rounds, 10, wait_once);
+
+  search_row(c, rounds, 1);
+  if (!cads.start(9)) return 1;
+  search_row(c, rounds, 10);
+  if (!cads.start(40)) return 1;
+  search_row(c, rounds, 50);
+  if (!cads.start(1)) return 1;
+
+  // Linked to one of them again; the other 50 are unrelated to the wait.
+  c.Call(L"AcSerch");
+  const double wait_crowded = best_per_call(rounds, 10, wait_once);
+  std::printf("wait (Interval %ld ms): alone %.1f ms, with 50 unrelated CADs %.1f ms; ratio %.2f; "
+              "floor of two intervals %ld ms\n",
+              interval, wait_alone * 1e3, wait_crowded * 1e3, wait_crowded / wait_alone, 2 * interval);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: orvessa_channel_bench <Orvessa.dll> [ROUNDS]\n");
+    return 2;
+  }
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 2;
+  const int status = run(argv[1], argc > 2 ? std::atoi(argv[2]) : 5);
+  CoUninitialize();
+  return status;
+}

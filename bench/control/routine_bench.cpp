@@ -1,0 +1,209 @@
+// Each dialog's routines against their floor, for every draw button in both flows: the real
+// step lists (default boxes, current layer) handed by the program's executor to the real
+// control, placed as the dialogs place it, typing into a stand-in CAD in its own process.
+//
+// The floor of a routine is what no control could save: its pacing pauses (0.1 s each), two
+// polling intervals for each wait (a wait arms on the first changed poll and classifies on
+// the next), the user's answer to each point prompt (answered `think` ms after the prompt
+// shows, in both runs), and the CAD's own work: the routine's deliveries replayed right
+// after, each as raw copy-data messages to the same window (a script step's file written and
+// run with the same two deliveries; a pick as Id, the point and the LASTPOINT read), timed
+// in the same run.
+//   zumora_routine_bench [ROUNDS]   (the best of ROUNDS runs of each routine, default 2)
+// Needs the stand-ins installed in the prefix (tools/wine-env.sh up) and the control
+// registered (regsvr32 Orvessa.dll, or a run of orvessa_soak).
+#include <objbase.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "bench_host.h"
+#include "control_window.h"
+#include "orvessa/command_helpers.h"
+#include "orvessa/key_names.h"
+#include "orvessa/script_file.h"
+#include "shell/dialog.h"
+#include "shell/executor.h"
+#include "shell/fields.h"
+
+namespace {
+
+using bench::seconds_now;
+using winetest::Release;
+using winetest::StandinCad;
+using zumora::StepKind;
+using zumora::StepList;
+
+constexpr DWORD think_ms = 150;
+constexpr double pause_s = 0.1;
+constexpr double interval_s = 0.2;  // the control's default Interval, which the dialogs keep
+
+// Types the point at each point prompt `think_ms` after it shows, while a routine runs.
+class PointTypist {
+ public:
+  explicit PointTypist(const StandinCad& cad) : cad_(cad), thread_([this] { loop(); }) {}
+  ~PointTypist() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  void loop() {
+    while (!stop_) {
+      if (cad_.shows(winetest::point_prompt)) {
+        Sleep(think_ms);
+        cad_.type("1,1 ");
+      }
+      Sleep(1);
+    }
+  }
+  const StandinCad& cad_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// One delivery as the control makes it (key names replaced, cut only after a CR), each
+// message sent raw.
+void send_raw(const StandinCad& cad, std::string_view text) {
+  if (const auto messages = orvessa::split_for_delivery(orvessa::replace_key_names(text)))
+    for (const std::string& m : *messages) winetest::send_copy_data(cad.main(), m);
+}
+
+// The floor's fixed part (pauses, waits, answers) and the CAD's part, replayed raw.
+struct Floor {
+  double fixed = 0, cad = 0;
+  double total() const { return fixed + cad; }
+};
+
+Floor replay(const StepList& list, const StandinCad& cad, const std::string& script_path) {
+  Floor f;
+  const double start = seconds_now();
+  for (const zumora::Step& st : list.steps) {
+    switch (st.kind) {
+      case StepKind::pause: f.fixed += pause_s; break;
+      case StepKind::wait: f.fixed += 2 * interval_s; [[fallthrough]];
+      case StepKind::direct: send_raw(cad, st.text); break;
+      case StepKind::script: {
+        // The same file written, then the two deliveries that run it.
+        const std::string bytes = orvessa::script_file_bytes(st.text);
+        if (FILE* file = std::fopen(script_path.c_str(), "wb")) {
+          std::fwrite(bytes.data(), 1, bytes.size(), file);
+          std::fclose(file);
+        }
+        send_raw(cad, orvessa::kRunScriptPrelude);
+        send_raw(cad, orvessa::run_script_command(script_path));
+        break;
+      }
+      case StepKind::pick:
+        // Id, the user's point, then LASTPOINT read through SETVAR: two waits.
+        f.fixed += think_ms / 1000.0 + 4 * interval_s;
+        send_raw(cad, orvessa::pick_point_command(""));
+        send_raw(cad, "1,1 ");
+        send_raw(cad, orvessa::set_variable_command("LASTPOINT"));
+        send_raw(cad, "\r");
+        break;
+      case StepKind::menu:      // none with the current layer
+      case StepKind::activate:  // bringing the CAD to the front is no command
+        break;
+    }
+  }
+  f.cad = seconds_now() - start;
+  return f;
+}
+
+struct Timing {
+  double routine = 1e30;
+  Floor floor;
+};
+
+// One flow of one draw button: the routine(s) through the control, then their replay.
+Timing run_once(const zumora::Dialog& d, const zumora::forms::Button& button, const StandinCad& cad,
+                const std::string& script_path) {
+  zumora::Fields fields(*d.form);
+  const StepList draw = d.routine(button.name)(fields);
+  StepList base_point;
+  const bool lt2000 = button.role == zumora::forms::ButtonRole::draw_2000;
+  if (lt2000) base_point = d.routine(zumora::forms::ButtonRole::base_point_2000)(fields);
+
+  cad.type("\x1b\x1b");
+  dialog_streams::ControlWindow host;
+  Timing t;
+  if (!host.ready() || !host.control().AcSerch()) {
+    std::fprintf(stderr, "the control could not be placed or linked\n");
+    return t;
+  }
+  double routine = 0;
+  {
+    PointTypist typist(cad);
+    if (lt2000) {
+      const double start = seconds_now();
+      zumora::execute(base_point, host.control(), host.pause());
+      routine += seconds_now() - start;
+      // The user picks the base point between the two buttons (not timed).
+      for (int i = 0; i < 3000 && !cad.idle(); ++i) Sleep(2);
+    }
+    const double start = seconds_now();
+    zumora::execute(draw, host.control(), host.pause());
+    routine += seconds_now() - start;
+  }
+  t.routine = routine;
+  cad.type("\x1b\x1b");
+  Floor f = replay(draw, cad, script_path);
+  if (lt2000) {
+    const Floor b = replay(base_point, cad, script_path);
+    f.fixed += b.fixed;
+    f.cad += b.cad;
+    // The base point the user types after "２０００基点" is outside both timings.
+    f.fixed -= think_ms / 1000.0;
+  }
+  cad.type("\x1b\x1b");
+  t.floor = f;
+  return t;
+}
+
+int run_release(Release release, int rounds, double& worst) {
+  StandinCad cad(winetest::installed_standin(release), "--drawing routines.dwg");
+  if (!cad.ready()) {
+    std::fprintf(stderr, "stand-in did not come up: %s\n", cad.failure().c_str());
+    return 1;
+  }
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  const std::string script_path = std::string(temp) + "zumora_routine_bench.scr";
+  const auto role = release == Release::lt98 ? zumora::forms::ButtonRole::draw_98 : zumora::forms::ButtonRole::draw_2000;
+  for (const zumora::Dialog* d : zumora::all_dialogs()) {
+    for (const zumora::forms::Button& b : d->form->buttons) {
+      if (b.role != role) continue;
+      Timing best;
+      for (int r = 0; r < rounds; ++r) {
+        const Timing t = run_once(*d, b, cad, script_path);
+        if (t.routine < best.routine) best.routine = t.routine;
+        if (r == 0 || t.floor.total() < best.floor.total()) best.floor = t.floor;
+      }
+      const double ratio = best.routine / best.floor.total();
+      worst = std::max(worst, ratio);
+      std::printf("%-6s %-10s %-9s routine %7.3f s  floor %7.3f s (fixed %6.3f, CAD %6.3f)  ratio %.3f\n",
+                  release == Release::lt98 ? "LT98" : "LT2000", std::string(d->form->name).c_str(),
+                  std::string(b.name).c_str(), best.routine, best.floor.total(), best.floor.fixed, best.floor.cad, ratio);
+      std::fflush(stdout);
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2;
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 2;
+  double worst = 0;
+  int status = run_release(Release::lt98, rounds, worst);
+  if (status == 0) status = run_release(Release::lt2000, rounds, worst);
+  std::printf("worst ratio %.3f (target 1.02)\n", worst);
+  CoUninitialize();
+  return status;
+}
