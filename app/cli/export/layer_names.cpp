@@ -1,6 +1,8 @@
 #include "layer_names.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "shell/template_text.h"
 
@@ -50,8 +52,12 @@ std::string cad_layer_name(std::string_view name) {
 std::string with_cad_layer_names(std::string_view dxf, const std::vector<std::string>& layers) {
   // Code and value lines alternate; a value under code 8 (an entity's layer) or 2 (a table
   // entry's name) that is one of the drawing's layers is renamed.
+  // Each layer's CAD name once, not once for every entity on it.
+  std::vector<std::pair<std::string_view, std::string>> renamed;
+  renamed.reserve(layers.size());
+  for (const std::string& layer : layers) renamed.emplace_back(layer, cad_layer_name(layer));
   std::string out;
-  out.reserve(dxf.size() + 64);
+  out.reserve(dxf.size() + dxf.size() / 8);
   std::string_view code;
   bool value_line = false;
   while (!dxf.empty()) {
@@ -60,8 +66,11 @@ std::string with_cad_layer_names(std::string_view dxf, const std::vector<std::st
     dxf.remove_prefix(line.size());
     std::string_view text = line;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-    if (value_line && (code == "8" || code == "2") && std::find(layers.begin(), layers.end(), text) != layers.end()) {
-      out += cad_layer_name(text);
+    const auto layer = value_line && (code == "8" || code == "2")
+                           ? std::find_if(renamed.begin(), renamed.end(), [&](const auto& r) { return r.first == text; })
+                           : renamed.end();
+    if (layer != renamed.end()) {
+      out += layer->second;
       out += line.substr(text.size());
     } else {
       out += line;
