@@ -173,10 +173,10 @@ Timing run_once(const zumora::Dialog& d, const zumora::forms::Button& button, co
   Floor f = replay(draw, cad, script_path);
   if (lt2000) {
     const Floor b = replay(base_point, cad, script_path);
+    // Its Id is typed directly (no pick step): the point the user types after it is
+    // outside both timings.
     f.fixed += b.fixed;
     f.cad += b.cad;
-    // The base point the user types after "２０００基点" is outside both timings.
-    f.fixed -= think_ms / 1000.0;
   }
   cad.type("\x1b\x1b");
   t.floor = f;
