@@ -113,17 +113,7 @@ flows::LastCommand draw_single_door(Routine& r, const Bindings& b) {
 const flows::Element element{.read = single_door, .draw = draw_single_door};
 const flows::DialogFrame frame{flows::Variant::simple, "Text5"};
 
-StepList base_point_2000(const Fields& f) { return flows::base_point_2000(f, frame); }
-StepList draw_2000(const Fields& f) { return flows::draw_2000(f, frame, element); }
-StepList draw_98(const Fields& f) { return flows::draw_98(f, frame, element); }
-
-constexpr ButtonRoutine routines[] = {
-    {"Command7", base_point_2000},
-    {"Command3", draw_2000},
-    {"Command8", draw_98},
-};
-
-constexpr Dialog dialog{&form, "片開き扉 姿図", routines};
+constexpr Dialog dialog{&form, "片開き扉 姿図", flows::DrawButtons<frame, element, element>::routines};
 
 }  // namespace
 

@@ -71,37 +71,12 @@ flows::LastCommand faces_glass_and_mark(Routine& r, const Bindings& b) {
   return {std::string(window_mark)};
 }
 
-const flows::Element element_2000{
-    .read = fixed_window,
-    .draw =
-        [](Routine& r, const Bindings& b) {
-          jambs_2000(r, b);
-          return faces_glass_and_mark(r, b);
-        },
-};
-
-const flows::Element element_98{
-    .read = fixed_window,
-    .draw =
-        [](Routine& r, const Bindings& b) {
-          jambs_98(r, b);
-          return faces_glass_and_mark(r, b);
-        },
-};
+const flows::Element element_2000 = opening_element_2000(fixed_window, faces_glass_and_mark);
+const flows::Element element_98 = opening_element_98(fixed_window, faces_glass_and_mark);
 
 const flows::DialogFrame frame{flows::Variant::plan, "Text4"};
 
-StepList base_point_2000(const Fields& f) { return flows::base_point_2000(f, frame); }
-StepList draw_2000(const Fields& f) { return flows::draw_2000(f, frame, element_2000); }
-StepList draw_98(const Fields& f) { return flows::draw_98(f, frame, element_98); }
-
-constexpr ButtonRoutine routines[] = {
-    {"Command7", base_point_2000},
-    {"Command3", draw_2000},
-    {"Command8", draw_98},
-};
-
-constexpr Dialog dialog{&form, "1/100 FIX窓", routines};
+constexpr Dialog dialog{&form, "1/100 FIX窓", flows::DrawButtons<frame, element_2000, element_98>::routines};
 
 }  // namespace
 

@@ -87,46 +87,16 @@ constexpr std::string_view sash = "LINE @{h-W/2},{D+30+D/2} @0,{W}  ARC @{W-h},{
 
 flows::LastCommand mark_and_sash(Routine& r, const Bindings& b) {
   faces_and_glass(r, b);
-  r.layer(layers::arrow);
-  r.pause();
-  r.direct(window_mark, b);
-  r.layer(layers::outline);
-  r.pause();
-  return {std::string(sash)};
+  return mark_then_outline(r, b, window_mark, sash);
 }
 
-const flows::Element element_2000{
-    .read = casement,
-    .draw =
-        [](Routine& r, const Bindings& b) {
-          jambs_2000(r, b);
-          return mark_and_sash(r, b);
-        },
-};
-
+const flows::Element element_2000 = opening_element_2000(casement, mark_and_sash);
 // LT 98 pauses between the two jambs.
-const flows::Element element_98{
-    .read = casement,
-    .draw =
-        [](Routine& r, const Bindings& b) {
-          jambs_98(r, b, true);
-          return mark_and_sash(r, b);
-        },
-};
+const flows::Element element_98 = opening_element_98(casement, mark_and_sash, true);
 
 const flows::DialogFrame frame{flows::Variant::plan, "Text5"};
 
-StepList base_point_2000(const Fields& f) { return flows::base_point_2000(f, frame); }
-StepList draw_2000(const Fields& f) { return flows::draw_2000(f, frame, element_2000); }
-StepList draw_98(const Fields& f) { return flows::draw_98(f, frame, element_98); }
-
-constexpr ButtonRoutine routines[] = {
-    {"Command7", base_point_2000},
-    {"Command3", draw_2000},
-    {"Command8", draw_98},
-};
-
-constexpr Dialog dialog{&form, "1/100 片開き窓", routines};
+constexpr Dialog dialog{&form, "1/100 片開き窓", flows::DrawButtons<frame, element_2000, element_98>::routines};
 
 }  // namespace
 

@@ -92,37 +92,12 @@ flows::LastCommand sash_after_glass(Routine& r, const Bindings& b) {
   return {std::string(sash)};
 }
 
-const flows::Element element_2000{
-    .read = pivot,
-    .draw =
-        [](Routine& r, const Bindings& b) {
-          jambs_2000(r, b);
-          return sash_after_glass(r, b);
-        },
-};
-
-const flows::Element element_98{
-    .read = pivot,
-    .draw =
-        [](Routine& r, const Bindings& b) {
-          jambs_98(r, b);
-          return sash_after_glass(r, b);
-        },
-};
+const flows::Element element_2000 = opening_element_2000(pivot, sash_after_glass);
+const flows::Element element_98 = opening_element_98(pivot, sash_after_glass);
 
 const flows::DialogFrame frame{flows::Variant::plan, "Text5"};
 
-StepList base_point_2000(const Fields& f) { return flows::base_point_2000(f, frame); }
-StepList draw_2000(const Fields& f) { return flows::draw_2000(f, frame, element_2000); }
-StepList draw_98(const Fields& f) { return flows::draw_98(f, frame, element_98); }
-
-constexpr ButtonRoutine routines[] = {
-    {"Command7", base_point_2000},
-    {"Command3", draw_2000},
-    {"Command8", draw_98},
-};
-
-constexpr Dialog dialog{&form, "1/100 回転窓", routines};
+constexpr Dialog dialog{&form, "1/100 回転窓", flows::DrawButtons<frame, element_2000, element_98>::routines};
 
 }  // namespace
 

@@ -78,45 +78,15 @@ constexpr std::string_view sashes =
 
 flows::LastCommand mark_and_sashes(Routine& r, const Bindings& b) {
   faces_and_glass(r, b);
-  r.layer(layers::arrow);
-  r.pause();
-  r.direct(window_mark, b);
-  r.layer(layers::outline);
-  r.pause();
-  return {std::string(sashes)};
+  return mark_then_outline(r, b, window_mark, sashes);
 }
 
-const flows::Element element_2000{
-    .read = double_casement,
-    .draw =
-        [](Routine& r, const Bindings& b) {
-          jambs_2000(r, b);
-          return mark_and_sashes(r, b);
-        },
-};
-
-const flows::Element element_98{
-    .read = double_casement,
-    .draw =
-        [](Routine& r, const Bindings& b) {
-          jambs_98(r, b);
-          return mark_and_sashes(r, b);
-        },
-};
+const flows::Element element_2000 = opening_element_2000(double_casement, mark_and_sashes);
+const flows::Element element_98 = opening_element_98(double_casement, mark_and_sashes);
 
 const flows::DialogFrame frame{flows::Variant::plan, "Text4"};
 
-StepList base_point_2000(const Fields& f) { return flows::base_point_2000(f, frame); }
-StepList draw_2000(const Fields& f) { return flows::draw_2000(f, frame, element_2000); }
-StepList draw_98(const Fields& f) { return flows::draw_98(f, frame, element_98); }
-
-constexpr ButtonRoutine routines[] = {
-    {"Command7", base_point_2000},
-    {"Command3", draw_2000},
-    {"Command8", draw_98},
-};
-
-constexpr Dialog dialog{&form, "1/100 両開窓", routines};
+constexpr Dialog dialog{&form, "1/100 両開窓", flows::DrawButtons<frame, element_2000, element_98>::routines};
 
 }  // namespace
 

@@ -83,45 +83,15 @@ Bindings single_door(Routine& r) {
 constexpr std::string_view leaf = "LINE @{h-W/2},{2*D-60} @0,{W}  ARC @{W-h},{h-W} E @{-W},{W-2*h} R {W} ";
 
 flows::LastCommand mark_and_leaf(Routine& r, const Bindings& b) {
-  r.layer(layers::arrow);
-  r.pause();
-  r.direct(door_mark, b);
-  r.layer(layers::outline);
-  r.pause();
-  return {std::string(leaf)};
+  return mark_then_outline(r, b, door_mark, leaf);
 }
 
-const flows::Element element_2000{
-    .read = single_door,
-    .draw =
-        [](Routine& r, const Bindings& b) {
-          jambs_2000(r, b);
-          return mark_and_leaf(r, b);
-        },
-};
-
-const flows::Element element_98{
-    .read = single_door,
-    .draw =
-        [](Routine& r, const Bindings& b) {
-          jambs_98(r, b);
-          return mark_and_leaf(r, b);
-        },
-};
+const flows::Element element_2000 = opening_element_2000(single_door, mark_and_leaf);
+const flows::Element element_98 = opening_element_98(single_door, mark_and_leaf);
 
 const flows::DialogFrame frame{flows::Variant::plan, "Text5"};
 
-StepList base_point_2000(const Fields& f) { return flows::base_point_2000(f, frame); }
-StepList draw_2000(const Fields& f) { return flows::draw_2000(f, frame, element_2000); }
-StepList draw_98(const Fields& f) { return flows::draw_98(f, frame, element_98); }
-
-constexpr ButtonRoutine routines[] = {
-    {"Command7", base_point_2000},
-    {"Command3", draw_2000},
-    {"Command8", draw_98},
-};
-
-constexpr Dialog dialog{&form, "1/100 片開き扉", routines};
+constexpr Dialog dialog{&form, "1/100 片開き扉", flows::DrawButtons<frame, element_2000, element_98>::routines};
 
 }  // namespace
 

@@ -75,45 +75,15 @@ constexpr std::string_view leaves =
     "ARC @{-W/2},0 E @{-W/2},{W/2} R {W/2} ARC @{W},0 E @{-W/2},{-W/2} R {W/2} ";
 
 flows::LastCommand mark_and_leaves(Routine& r, const Bindings& b) {
-  r.layer(layers::arrow);
-  r.pause();
-  r.direct(door_mark, b);
-  r.layer(layers::outline);
-  r.pause();
-  return {std::string(leaves)};
+  return mark_then_outline(r, b, door_mark, leaves);
 }
 
-const flows::Element element_2000{
-    .read = double_door,
-    .draw =
-        [](Routine& r, const Bindings& b) {
-          jambs_2000(r, b);
-          return mark_and_leaves(r, b);
-        },
-};
-
-const flows::Element element_98{
-    .read = double_door,
-    .draw =
-        [](Routine& r, const Bindings& b) {
-          jambs_98(r, b);
-          return mark_and_leaves(r, b);
-        },
-};
+const flows::Element element_2000 = opening_element_2000(double_door, mark_and_leaves);
+const flows::Element element_98 = opening_element_98(double_door, mark_and_leaves);
 
 const flows::DialogFrame frame{flows::Variant::plan, "Text4"};
 
-StepList base_point_2000(const Fields& f) { return flows::base_point_2000(f, frame); }
-StepList draw_2000(const Fields& f) { return flows::draw_2000(f, frame, element_2000); }
-StepList draw_98(const Fields& f) { return flows::draw_98(f, frame, element_98); }
-
-constexpr ButtonRoutine routines[] = {
-    {"Command7", base_point_2000},
-    {"Command3", draw_2000},
-    {"Command8", draw_98},
-};
-
-constexpr Dialog dialog{&form, "1/100 両開扉", routines};
+constexpr Dialog dialog{&form, "1/100 両開扉", flows::DrawButtons<frame, element_2000, element_98>::routines};
 
 }  // namespace
 

@@ -45,4 +45,27 @@ void faces_and_glass(Routine& r, const Bindings& b) {
   r.direct("LINE @0,{D/2} @{W},0  ", b);
 }
 
+flows::LastCommand mark_then_outline(Routine& r, const Bindings& b, std::string_view mark, std::string_view last) {
+  r.layer(layers::arrow);
+  r.pause();
+  r.direct(mark, b);
+  r.layer(layers::outline);
+  r.pause();
+  return {std::string(last)};
+}
+
+flows::Element opening_element_2000(OpeningRead read, OpeningRest rest) {
+  return {.read = read, .draw = [rest](Routine& r, const Bindings& b) {
+            jambs_2000(r, b);
+            return rest(r, b);
+          }};
+}
+
+flows::Element opening_element_98(OpeningRead read, OpeningRest rest, bool pause_before_right) {
+  return {.read = read, .draw = [rest, pause_before_right](Routine& r, const Bindings& b) {
+            jambs_98(r, b, pause_before_right);
+            return rest(r, b);
+          }};
+}
+
 }  // namespace zumora::plan100

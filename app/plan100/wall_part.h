@@ -1,8 +1,10 @@
 #pragma once
 // What the 1/100 plan windows and doors share: the values their templates name, the
-// jambs, the window's face and glass lines, the opening marks and the hinge offset.
+// jambs, the window's face and glass lines, the opening marks, the hinge offset and the
+// element of each release built round the dialog's own part.
 #include <string_view>
 
+#include "../shell/flows.h"
 #include "../shell/routine.h"
 #include "../shell/template_text.h"
 
@@ -32,5 +34,16 @@ void faces_and_glass(Routine& r, const Bindings& b);
 inline constexpr std::string_view window_mark = "LINE @{-W/2},{D+30} @0,{-(D+30)*2}  ";
 // From the foot of the right jamb: the door's opening mark, 120 outside the picking face.
 inline constexpr std::string_view door_mark = "LINE @{-W/2},{D+120} @0,{-(D+30)*2}  ";
+
+// The opening mark on the arrow layer, then the closing command (a sash or leaf with its
+// swing) after a layer step onto the outline layer; each layer step with its pause.
+flows::LastCommand mark_then_outline(Routine& r, const Bindings& b, std::string_view mark, std::string_view last);
+
+// An opening's element in each release: the dialog's read, the jambs, then its own part
+// (`rest`), which returns the command that closes the drawing.
+using OpeningRead = Bindings (*)(Routine&);
+using OpeningRest = flows::LastCommand (*)(Routine&, const Bindings&);
+flows::Element opening_element_2000(OpeningRead read, OpeningRest rest);
+flows::Element opening_element_98(OpeningRead read, OpeningRest rest, bool pause_before_right = false);
 
 }  // namespace zumora::plan100

@@ -135,17 +135,7 @@ const flows::Element element_98{
 
 const flows::DialogFrame frame{flows::Variant::plan, "Text2"};
 
-StepList base_point_2000(const Fields& f) { return flows::base_point_2000(f, frame); }
-StepList draw_2000(const Fields& f) { return flows::draw_2000(f, frame, element_2000); }
-StepList draw_98(const Fields& f) { return flows::draw_98(f, frame, element_98); }
-
-constexpr ButtonRoutine routines[] = {
-    {"Command7", base_point_2000},
-    {"Command3", draw_2000},
-    {"Command8", draw_98},
-};
-
-constexpr Dialog dialog{&form, "1/50 片開き扉(WD)", routines};
+constexpr Dialog dialog{&form, "1/50 片開き扉(WD)", flows::DrawButtons<frame, element_2000, element_98>::routines};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialog.h"
 #include "fields.h"
 #include "routine.h"
 #include "steps.h"
@@ -56,5 +57,22 @@ StepList draw_2000(const Fields& fields, const DialogFrame& frame, const Element
 // "９８作図": AcActive, read, object snap off, UCS turned (plan), AcCmd_Id, the element,
 // world UCS (plan), snaps back.
 StepList draw_98(const Fields& fields, const DialogFrame& frame, const Element& element);
+
+// The buttons every drawing dialog shares, "２０００基点" (Command7), "２０００作図" (Command3)
+// and "９８作図" (Command8), bound to the dialog's frame and its element for each release. The
+// arguments are the dialog's own namespace-scope objects:
+//   constexpr Dialog dialog{&form, "...", flows::DrawButtons<frame, element_2000, element_98>::routines};
+template <const DialogFrame& frame, const Element& element_2000, const Element& element_98>
+struct DrawButtons {
+  static StepList base_point(const Fields& fields) { return base_point_2000(fields, frame); }
+  static StepList draw_2000(const Fields& fields) { return flows::draw_2000(fields, frame, element_2000); }
+  static StepList draw_98(const Fields& fields) { return flows::draw_98(fields, frame, element_98); }
+
+  static constexpr ButtonRoutine routines[] = {
+      {"Command7", base_point},
+      {"Command3", draw_2000},
+      {"Command8", draw_98},
+  };
+};
 
 }  // namespace zumora::flows
