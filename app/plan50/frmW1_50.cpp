@@ -6,6 +6,7 @@
 
 #include "../shell/button_column.h"
 #include "../shell/picture.h"
+#include "command_group.h"
 #include "layers.h"
 #include "window_parts.h"
 
@@ -107,10 +108,7 @@ constexpr std::string_view left_jamb =
 // last group.
 flows::LastCommand after_left_jamb(Routine& r, const Bindings& b, StepKind waits) {
   const auto group = [&](std::string_view layer, std::string_view tmpl, StepKind delivery = StepKind::direct) {
-    r.layer(layer);
-    r.pause();
-    if (delivery == StepKind::wait) return r.wait(tmpl, b);
-    r.direct(tmpl, b);
+    plan50::group(r, layer, tmpl, b, delivery);
   };
   group(layers::section, right_jamb);
   group(layers::section,

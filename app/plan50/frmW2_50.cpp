@@ -6,6 +6,7 @@
 
 #include "../shell/button_column.h"
 #include "../shell/picture.h"
+#include "command_group.h"
 #include "layers.h"
 #include "window_parts.h"
 
@@ -95,12 +96,6 @@ Bindings fixed_window(const Routine& r) {
 // whose line end ends the last LINE; the LT 98 one adds the two spaces itself.
 constexpr std::string_view left_jamb =
     "LINE @-40,{-F-60} @40,0   @-40,{-D} @40,0   @-20,{D} @0,{-D}   @-20,{D} @0,-20   @0,{40-D} @0,-20 ";
-
-void group(Routine& r, std::string_view layer, std::string_view tmpl, const Bindings& b) {
-  r.layer(layer);
-  r.pause();
-  r.direct(tmpl, b);
-}
 
 constexpr std::string_view glass = "LINE @{30-W},{D-40} @{W-30},0   ";
 

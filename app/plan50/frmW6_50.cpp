@@ -6,6 +6,7 @@
 
 #include "../shell/button_column.h"
 #include "../shell/picture.h"
+#include "command_group.h"
 #include "door_parts.h"
 #include "layers.h"
 
@@ -102,12 +103,6 @@ Bindings steel_door(Routine& r) {
 constexpr std::string_view jamb_start = "LINE @-40,-35 @0,45 ";
 constexpr std::string_view jamb_rest =
     "LINE @0,0 @25,0   @0,0 @0,-50   @0,0 @15,0   @0,0 @0,{50-D}   @0,0 @-40,0   @0,0 @0,20   ";
-
-void group(Routine& r, std::string_view layer, std::string_view tmpl, const Bindings& b) {
-  r.layer(layer);
-  r.pause();
-  r.direct(tmpl, b);
-}
 
 // G2 to G7; G8, the swing, is returned.
 flows::LastCommand after_left_jamb(Routine& r, const Bindings& b) {

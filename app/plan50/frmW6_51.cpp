@@ -5,6 +5,7 @@
 
 #include "../shell/button_column.h"
 #include "../shell/picture.h"
+#include "command_group.h"
 #include "door_parts.h"
 #include "layers.h"
 
@@ -93,12 +94,6 @@ Bindings wooden_door(Routine& r) {
 constexpr std::string_view left_jamb =
     "LINE @-40,10 @25,0   @0,0 @0,-40   @0,0 @15,0   @0,0 @0,-15   @0,0 @-15,0   @0,0 @0,{35-D}   "
     "@0,0 @-25,0   @0,0 @0,{D+20} ";
-
-void group(Routine& r, std::string_view layer, std::string_view tmpl, const Bindings& b) {
-  r.layer(layer);
-  r.pause();
-  r.direct(tmpl, b);
-}
 
 // G2 to G4; G5, the swing, is returned.
 flows::LastCommand after_left_jamb(Routine& r, const Bindings& b) {

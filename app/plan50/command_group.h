@@ -1,0 +1,20 @@
+#pragma once
+// The unit the 1/50 detail routines are written in: a command group, that is the layer step,
+// its pause, then the command (typed directly, or waited on where the user picks a point).
+#include <string_view>
+
+#include "../shell/routine.h"
+
+namespace zumora::plan50 {
+
+inline void group(Routine& r, std::string_view layer, std::string_view tmpl, const Bindings& b,
+                  StepKind delivery = StepKind::direct) {
+  r.layer(layer);
+  r.pause();
+  if (delivery == StepKind::wait)
+    r.wait(tmpl, b);
+  else
+    r.direct(tmpl, b);
+}
+
+}  // namespace zumora::plan50
