@@ -180,6 +180,53 @@ HWND Zumora::message_box() const {
   return nullptr;
 }
 
+// ---------------------------------------------------------------- a drawn case
+
+bool draw_at_base_point(const Cad& cad, Zumora& zumora, const DialogWindow& dialog, Release release,
+                        const std::string& point, double seconds, std::string* failure) {
+  const auto press = [&](std::string_view caption) {
+    return click(dialog.hwnd(), caption) || fail(failure, "no button " + std::string(caption));
+  };
+  const auto shows = [&](std::string_view prompt, double within) {
+    return wait_until([&] { return cad.shows(prompt); }, within);
+  };
+  if (release == Release::lt98) {
+    // "９８作図" waits in the control for the point.
+    const std::size_t threads = zumora.process().threads();
+    if (!press("９８作図")) return false;
+    if (!answer_point_prompt(cad, zumora.process(), threads, point, failure))
+      return fail(failure, *failure + "\n" + cad.history());
+  } else {
+    // "２０００基点" types Id and returns; the user picks the point, then draws.
+    if (!press("２０００基点")) return false;
+    if (!shows(winetest::point_prompt, 60))
+      return fail(failure, "the stand-in never asked for the base point; command line \"" + cad.command_line() +
+                               "\"\n" + cad.history());
+    cad.type_keys(point + " ");
+    if (!shows(winetest::command_prompt, 30)) return fail(failure, "Id did not end: " + cad.command_line());
+    if (!press("２０００作図")) return false;
+  }
+  // The end of the routine, or a message box that stopped it.
+  wait_until([&] { return cad.history().find(snaps_restored) != std::string::npos || zumora.message_box(); },
+             seconds);
+  if (HWND box = zumora.message_box()) return fail(failure, "Zumora says: " + message_text(box) + "\n" + cad.history());
+  if (!cad.wait_history(snaps_restored, 1) || !shows(winetest::command_prompt, 30))
+    return fail(failure, "the draw routine did not reach its end; command line \"" + cad.command_line() + "\"\n" +
+                             cad.history());
+  return true;
+}
+
+DxfContents exported_drawing(const Cad& cad, const std::string& name) {
+  screenshot("standin_" + name);
+  const std::string dxf = settings().out + "\\" + name + ".dxf";
+  if (!cad.export_dxf(dxf)) {
+    DxfContents none;
+    none.error = "DXFOUT wrote nothing\n" + cad.history();
+    return none;
+  }
+  return read_dxf(dxf);
+}
+
 // ---------------------------------------------------------------- screenshots
 
 bool screenshot(const std::string& name, HWND window) {

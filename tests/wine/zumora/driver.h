@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "drawing.h"
 #include "standin_cad.h"
 #include "window_search.h"
 
@@ -106,6 +107,23 @@ class Zumora {
  private:
   Process process_;
 };
+
+// The last command of every draw routine restores the running object snaps: its echo in the
+// stand-in's history marks the routine's end.
+inline constexpr char snaps_restored[] = "END,MID,INT,CEN,NOD,INS,PER";
+
+// A user's drawing from an open dialog with the base point `point` typed at the stand-in's
+// prompt: for LT 98 "９８作図", the point answered while the control waits; for LT 2000
+// "２０００基点", the point, and "２０００作図" once Id has ended. Then the routine's end
+// within `seconds`: the snaps restored and the command prompt back. False with the reason
+// (a missing button, a prompt that never came, the program's message box) and the history.
+class Zumora;
+bool draw_at_base_point(const Cad& cad, Zumora& zumora, const DialogWindow& dialog, Release release,
+                        const std::string& point, double seconds, std::string* failure);
+
+// The stand-in's drawing after a drawn case: a screenshot "standin_<name>", then exported to
+// <out>\<name>.dxf and read back; `error` says when nothing was written or read.
+DxfContents exported_drawing(const Cad& cad, const std::string& name);
 
 // Asks the screenshot taker for a picture named `name`.png: of the whole display, or of the
 // part `window` covers (its frame and caption included); true once it is written (always true

@@ -13,10 +13,6 @@ namespace {
 
 constexpr char kSliding[] = "Zumora  一般図用　＜引き違い窓＞　平面図";
 constexpr char kFixed[] = "Zumora  一般図用　＜FIX窓＞　平面図";
-constexpr char kCommandPrompt[] = "ｺﾏﾝﾄﾞ:";
-constexpr char kPointPrompt[] = "点を指定:";
-// The last command of every draw routine restores the running object snaps.
-constexpr char kSnapsRestored[] = "END,MID,INT,CEN,NOD,INS,PER";
 // The layer made current before drawing: with layer mode 0 everything lands on it.
 constexpr char kCurrentLayer[] = "壁";
 
@@ -48,16 +44,6 @@ void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
 class DrawnWindow : public ::testing::TestWithParam<DrawCase> {};
 
 // The point prompt of Id is up (also while a command waits: ">>" in front).
-bool ends_with(const std::string& text, std::string_view tail) {
-  std::string t = text;
-  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.pop_back();
-  return t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool wait_for_prompt(const Cad& cad, std::string_view prompt, double seconds) {
-  return wait_until([&] { return ends_with(cad.command_line(), prompt); }, seconds);
-}
-
 TEST_P(DrawnWindow, EveryLineLiesWhereTheTableSays) {
   const DrawCase& c = GetParam();
   Cad cad(c.release, std::string(c.name) + ".dwg");
@@ -83,34 +69,8 @@ TEST_P(DrawnWindow, EveryLineLiesWhereTheTableSays) {
         << option << " left Text4 at \"" << dialog.box_text("Text4") << "\"";
   }
 
-  if (c.release == Release::lt98) {
-    // "９８作図" waits in the control for the point.
-    const std::size_t threads = zumora.process().threads();
-    ASSERT_TRUE(click(dialog.hwnd(), "９８作図"));
-    ASSERT_TRUE(answer_point_prompt(cad, zumora.process(), threads, c.point, &failure)) << failure << "\n"
-                                                                                       << cad.history();
-  } else {
-    // "２０００基点" types Id and returns; the user picks the point, then draws.
-    ASSERT_TRUE(click(dialog.hwnd(), "２０００基点"));
-    ASSERT_TRUE(wait_for_prompt(cad, kPointPrompt, 60))
-        << "the stand-in never asked for the base point; command line \"" << cad.command_line() << "\"\n"
-        << cad.history();
-    cad.type_keys(std::string(c.point) + " ");
-    ASSERT_TRUE(wait_for_prompt(cad, kCommandPrompt, 30)) << "Id did not end: " << cad.command_line();
-    ASSERT_TRUE(click(dialog.hwnd(), "２０００作図"));
-  }
-  // The end of the routine, or a message box that stopped it.
-  wait_until([&] { return cad.history().find(kSnapsRestored) != std::string::npos || zumora.message_box(); }, 60);
-  ASSERT_EQ(zumora.message_box(), nullptr) << "Zumora says: " << message_text(zumora.message_box()) << "\n"
-                                           << cad.history();
-  ASSERT_TRUE(cad.wait_history(kSnapsRestored, 1) && wait_for_prompt(cad, kCommandPrompt, 30))
-      << "the draw routine did not reach its end; command line \"" << cad.command_line() << "\"\n"
-      << cad.history();
-  screenshot(std::string("standin_") + c.name);
-
-  const std::string dxf = settings().out + "\\" + c.name + ".dxf";
-  ASSERT_TRUE(cad.export_dxf(dxf)) << "DXFOUT wrote nothing\n" << cad.history();
-  const DxfContents drawing = read_dxf(dxf);
+  ASSERT_TRUE(draw_at_base_point(cad, zumora, dialog, c.release, c.point, 60, &failure)) << failure;
+  const DxfContents drawing = exported_drawing(cad, c.name);
   ASSERT_TRUE(drawing.error.empty()) << drawing.error;
   EXPECT_TRUE(drawing.other_entities.empty()) << "first other entity: " << drawing.other_entities.front();
   EXPECT_TRUE(drawing.arcs.empty()) << drawing.arcs.size() << " arcs drawn";

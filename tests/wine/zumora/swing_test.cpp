@@ -20,9 +20,6 @@ namespace {
 namespace geo = zumora::geometry;
 
 constexpr char kCasement[] = "Zumora  一般図用　＜片開き窓＞　平面図";
-constexpr char kCommandPrompt[] = "ｺﾏﾝﾄﾞ:";
-constexpr char kPointPrompt[] = "点を指定:";
-constexpr char kSnapsRestored[] = "END,MID,INT,CEN,NOD,INS,PER";
 constexpr char kCurrentLayer[] = "壁";
 
 struct SwingCase {
@@ -50,16 +47,6 @@ std::string option_caption(const zumora::Dialog& d, const std::string& group, in
   for (const auto& g : d.form->option_groups)
     if (g.name == group) return std::string(g.buttons[static_cast<std::size_t>(index)].caption);
   return {};
-}
-
-bool ends_with(const std::string& text, std::string_view tail) {
-  std::string t = text;
-  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.pop_back();
-  return t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-bool wait_for_prompt(const Cad& cad, std::string_view prompt, double seconds) {
-  return wait_until([&] { return ends_with(cad.command_line(), prompt); }, seconds);
 }
 
 bool same_angle(double a, double b) {
@@ -96,28 +83,8 @@ TEST_P(DrawnSwing, LinesAndArcsLieWhereTheTableSays) {
 
   char point[64];
   std::snprintf(point, sizeof point, "%g,%g", c.x, c.y);
-  if (c.release == Release::lt98) {
-    const std::size_t threads = zumora.process().threads();
-    ASSERT_TRUE(click(dialog.hwnd(), "９８作図"));
-    ASSERT_TRUE(answer_point_prompt(cad, zumora.process(), threads, point, &failure)) << failure << "\n"
-                                                                                    << cad.history();
-  } else {
-    ASSERT_TRUE(click(dialog.hwnd(), "２０００基点"));
-    ASSERT_TRUE(wait_for_prompt(cad, kPointPrompt, 60)) << "no base point prompt: \"" << cad.command_line() << "\"";
-    cad.type_keys(std::string(point) + " ");
-    ASSERT_TRUE(wait_for_prompt(cad, kCommandPrompt, 30)) << "Id did not end: " << cad.command_line();
-    ASSERT_TRUE(click(dialog.hwnd(), "２０００作図"));
-  }
-  wait_until([&] { return cad.history().find(kSnapsRestored) != std::string::npos || zumora.message_box(); }, 60);
-  ASSERT_EQ(zumora.message_box(), nullptr) << "Zumora says: " << message_text(zumora.message_box());
-  ASSERT_TRUE(cad.wait_history(kSnapsRestored, 1) && wait_for_prompt(cad, kCommandPrompt, 30))
-      << "the draw routine did not reach its end; command line \"" << cad.command_line() << "\"\n"
-      << cad.history();
-  screenshot(std::string("standin_") + c.name);
-
-  const std::string dxf = settings().out + "\\" + c.name + ".dxf";
-  ASSERT_TRUE(cad.export_dxf(dxf)) << "DXFOUT wrote nothing\n" << cad.history();
-  const DxfContents drawing = read_dxf(dxf);
+  ASSERT_TRUE(draw_at_base_point(cad, zumora, dialog, c.release, point, 60, &failure)) << failure;
+  const DxfContents drawing = exported_drawing(cad, c.name);
   ASSERT_TRUE(drawing.error.empty()) << drawing.error;
   EXPECT_TRUE(drawing.other_entities.empty()) << "first other entity: " << drawing.other_entities.front();
 

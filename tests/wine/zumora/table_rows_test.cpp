@@ -15,9 +15,6 @@
 namespace zumora_drive {
 namespace {
 
-constexpr char kCommandPrompt[] = "ｺﾏﾝﾄﾞ:";
-constexpr char kPointPrompt[] = "点を指定:";
-constexpr char kSnapsRestored[] = "END,MID,INT,CEN,NOD,INS,PER";
 constexpr char kCurrentLayer[] = "壁";
 
 struct RowCase {
@@ -58,11 +55,6 @@ const zumora::geometry::Row* find_row(const RowCase& c) {
   return nullptr;
 }
 
-bool ends_with(std::string t, std::string_view tail) {
-  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.pop_back();
-  return t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 bool close_to(double a, double b) { return std::fabs(a - b) <= 1e-6; }
 bool same_line(const Segment& a, const Segment& b) {
   return (close_to(a.x1, b.x1) && close_to(a.y1, b.y1) && close_to(a.x2, b.x2) && close_to(a.y2, b.y2)) ||
@@ -99,29 +91,8 @@ TEST_P(DrawnRow, TheTablesLinesLieWhereTheRowSays) {
   }
   for (const auto& [box, text] : row->typed) ASSERT_TRUE(dialog.set_box(box, text)) << box;
 
-  if (c.release == Release::lt98) {
-    const std::size_t threads = zumora.process().threads();
-    ASSERT_TRUE(click(dialog.hwnd(), "９８作図"));
-    ASSERT_TRUE(answer_point_prompt(cad, zumora.process(), threads, c.point, &failure)) << failure << "\n"
-                                                                                       << cad.history();
-  } else {
-    ASSERT_TRUE(click(dialog.hwnd(), "２０００基点"));
-    ASSERT_TRUE(wait_until([&] { return ends_with(cad.command_line(), kPointPrompt); }, 60))
-        << "no base point prompt; command line \"" << cad.command_line() << "\"\n" << cad.history();
-    cad.type_keys(std::string(c.point) + " ");
-    ASSERT_TRUE(wait_until([&] { return ends_with(cad.command_line(), kCommandPrompt); }, 30)) << cad.command_line();
-    ASSERT_TRUE(click(dialog.hwnd(), "２０００作図"));
-  }
-  wait_until([&] { return cad.history().find(kSnapsRestored) != std::string::npos || zumora.message_box(); }, 90);
-  ASSERT_EQ(zumora.message_box(), nullptr) << "Zumora says: " << message_text(zumora.message_box());
-  ASSERT_TRUE(cad.wait_history(kSnapsRestored, 1) &&
-              wait_until([&] { return ends_with(cad.command_line(), kCommandPrompt); }, 30))
-      << "the draw routine did not reach its end; command line \"" << cad.command_line() << "\"\n" << cad.history();
-  screenshot(std::string("standin_") + c.name);
-
-  const std::string dxf = settings().out + "\\" + c.name + ".dxf";
-  ASSERT_TRUE(cad.export_dxf(dxf)) << "DXFOUT wrote nothing\n" << cad.history();
-  const DxfContents drawing = read_dxf(dxf);
+  ASSERT_TRUE(draw_at_base_point(cad, zumora, dialog, c.release, c.point, 90, &failure)) << failure;
+  const DxfContents drawing = exported_drawing(cad, c.name);
   ASSERT_TRUE(drawing.error.empty()) << drawing.error;
   EXPECT_TRUE(drawing.other_entities.empty()) << "first other entity: " << drawing.other_entities.front();
 
