@@ -1,48 +1,12 @@
 // The sliding window's three routines, step by step, against the drafting rules' streams.
 #include <gtest/gtest.h>
 
-#include "dialog_cases.h"
-#include "step_builders.h"
+#include "plan100_streams.h"
 
 namespace zumora {
 namespace {
 
 using namespace test;
-
-const std::string section = "LAYER 表示|建　具|建具/断面線";
-const std::string outline = "LAYER 表示|建　具|建具/姿線・開き勝手";
-const std::string arrow = "LAYER 表示|建　具|開き勝手　(矢印他）";
-const std::string osnap_off = "-OSNAP OFF ";
-const std::string osnap_back = "-OSNAP END,MID,INT,CEN,NOD,INS,PER ";
-
-// The layer step and its pause as the routine sends them in either layer mode.
-std::vector<Step> layer(bool designated, const std::string& path) {
-  if (designated) return {menu(path), pause};
-  return {pause};
-}
-
-// A step list from pieces: single steps and layer steps.
-StepList list(std::initializer_list<std::vector<Step>> pieces, std::string error = {}) {
-  StepList out{{}, std::move(error)};
-  for (const auto& piece : pieces) out.steps.insert(out.steps.end(), piece.begin(), piece.end());
-  return out;
-}
-
-struct Case {
-  const char* name;
-  std::vector<Entry> entries;
-  bool designated;
-  StepList expected;
-};
-
-void check(const char* button, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const StepList actual = run_button("frmW1_10", button, c.entries, c.designated);
-    EXPECT_EQ(dump(actual), dump(c.expected));
-    EXPECT_EQ(actual.stopped(), c.expected.stopped());
-  }
-}
 
 // "２０００作図" (Command3): Text2 is text-read and typed into two commands as given.
 StepList lt2000(bool l, const std::string& jamb_right, const std::string& face_near,
@@ -65,7 +29,7 @@ TEST(FrmW1_10, Draw2000) {
                   "LINE @0,-180 @-1800,0 ", "LINE @0,110 @950,0 ", "LINE @-100,-40 @950,0 ",
                   "LINE @-900,230 @0,-420  _UCS W ");
   };
-  check("Command3",
+  check("frmW1_10", "Command3",
         {
             {"defaults, current layer", {}, false, defaults(false)},
             {"defaults, designated layers", {}, true, defaults(true)},
@@ -129,7 +93,7 @@ TEST(FrmW1_10, Draw98) {
                 "LINE @-1800,180 @1800,0   @0,-180 @-1800,0  ",
                 "LINE @0,110 @950,0   @-100,-40 @950,0  ", "LINE @-900,230 @0,-420  _UCS W ");
   };
-  check("Command8",
+  check("frmW1_10", "Command8",
         {
             {"defaults, current layer", {}, false, defaults(false, "UCS Z 0 ")},
             {"defaults, designated layers", {}, true, defaults(true, "UCS Z 0 ")},
@@ -166,7 +130,7 @@ TEST(FrmW1_10, BasePoint2000) {
   const auto base = [](const std::string& ucs) {
     return list({{script(ucs), activate, direct("Id ")}});
   };
-  check("Command7",
+  check("frmW1_10", "Command7",
         {
             {"defaults", {}, false, base("UCS Z 0")},
             {"designated layers change nothing", {}, true, base("UCS Z 0")},

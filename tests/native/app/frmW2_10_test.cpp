@@ -1,46 +1,12 @@
 // The fixed window's three routines, step by step, against the drafting rules' streams.
 #include <gtest/gtest.h>
 
-#include "dialog_cases.h"
-#include "step_builders.h"
+#include "plan100_streams.h"
 
 namespace zumora {
 namespace {
 
 using namespace test;
-
-const std::string section = "LAYER 表示|建　具|建具/断面線";
-const std::string outline = "LAYER 表示|建　具|建具/姿線・開き勝手";
-const std::string arrow = "LAYER 表示|建　具|開き勝手　(矢印他）";
-const std::string osnap_off = "-OSNAP OFF ";
-const std::string osnap_back = "-OSNAP END,MID,INT,CEN,NOD,INS,PER ";
-
-std::vector<Step> layer(bool designated, const std::string& path) {
-  if (designated) return {menu(path), pause};
-  return {pause};
-}
-
-StepList list(std::initializer_list<std::vector<Step>> pieces, std::string error = {}) {
-  StepList out{{}, std::move(error)};
-  for (const auto& piece : pieces) out.steps.insert(out.steps.end(), piece.begin(), piece.end());
-  return out;
-}
-
-struct Case {
-  const char* name;
-  std::vector<Entry> entries;
-  bool designated;
-  StepList expected;
-};
-
-void check(const char* button, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const StepList actual = run_button("frmW2_10", button, c.entries, c.designated);
-    EXPECT_EQ(dump(actual), dump(c.expected));
-    EXPECT_EQ(actual.stopped(), c.expected.stopped());
-  }
-}
 
 // The strings of one fixed window.
 struct Strings {
@@ -65,7 +31,7 @@ StepList lt2000(bool l, const Strings& s) {
 }
 
 TEST(FrmW2_10, Draw2000) {
-  check("Command3",
+  check("frmW2_10", "Command3",
         {
             {"defaults, current layer", {}, false, lt2000(false, defaults)},
             {"defaults, designated layers", {}, true, lt2000(true, defaults)},
@@ -101,7 +67,7 @@ StepList lt98(bool l, const std::string& ucs, const Strings& s) {
 }
 
 TEST(FrmW2_10, Draw98) {
-  check("Command8",
+  check("frmW2_10", "Command8",
         {
             {"defaults, current layer", {}, false, lt98(false, "UCS Z 0 ", defaults)},
             {"defaults, designated layers", {}, true, lt98(true, "UCS Z 0 ", defaults)},
@@ -118,7 +84,7 @@ TEST(FrmW2_10, Draw98) {
 
 TEST(FrmW2_10, BasePoint2000) {
   const auto base = [](const std::string& ucs) { return list({{script(ucs), activate, direct("Id ")}}); };
-  check("Command7",
+  check("frmW2_10", "Command7",
         {
             {"defaults", {}, false, base("UCS Z 0")},
             {"angle 45.25", {{"Text3", "45.25"}}, false, base("UCS Z 45.25")},

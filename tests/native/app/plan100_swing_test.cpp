@@ -4,24 +4,12 @@
 // pause of the casement, the stop before the first command).
 #include <gtest/gtest.h>
 
-#include "dialog_cases.h"
-#include "step_builders.h"
+#include "plan100_streams.h"
 
 namespace zumora {
 namespace {
 
 using namespace test;
-
-const std::string section = "LAYER 表示|建　具|建具/断面線";
-const std::string outline = "LAYER 表示|建　具|建具/姿線・開き勝手";
-const std::string arrow = "LAYER 表示|建　具|開き勝手　(矢印他）";
-const std::string osnap_off = "-OSNAP OFF ";
-const std::string osnap_back = "-OSNAP END,MID,INT,CEN,NOD,INS,PER ";
-
-std::vector<Step> layer(bool designated, const std::string& path) {
-  if (designated) return {menu(path), pause};
-  return {pause};
-}
 
 // One dialog's strings with its defaults; empty faces/glass for doors, empty mark for the
 // pivot window.
