@@ -9,23 +9,41 @@
 namespace zumora::exporter {
 namespace {
 
-// ASCII characters AutoCAD refuses in a name (and the blank), with their CP932 full-width forms.
+// The CP932 full-width form of each printable ASCII character that is not a letter, a digit,
+// "$", "-" or "_": the only single-byte characters every release takes in a name. Quotes and the
+// tilde take the forms a Japanese keyboard types (’ ” ～).
 const char* full_width(char c) {
   switch (c) {
     case ' ': return "\x81\x40";
-    case '/': return "\x81\x5E";
-    case '\\': return "\x81\x5F";
-    case '<': return "\x81\x83";
-    case '>': return "\x81\x84";
+    case '!': return "\x81\x49";
     case '"': return "\x81\x68";
+    case '#': return "\x81\x94";
+    case '%': return "\x81\x93";
+    case '&': return "\x81\x95";
+    case '\'': return "\x81\x66";
+    case '(': return "\x81\x69";
+    case ')': return "\x81\x6A";
+    case '*': return "\x81\x96";
+    case '+': return "\x81\x7B";
+    case ',': return "\x81\x43";
+    case '.': return "\x81\x44";
+    case '/': return "\x81\x5E";
     case ':': return "\x81\x46";
     case ';': return "\x81\x47";
-    case '?': return "\x81\x48";
-    case '*': return "\x81\x96";
-    case '|': return "\x81\x62";
+    case '<': return "\x81\x83";
     case '=': return "\x81\x81";
+    case '>': return "\x81\x84";
+    case '?': return "\x81\x48";
+    case '@': return "\x81\x97";
+    case '[': return "\x81\x6D";
+    case '\\': return "\x81\x5F";
+    case ']': return "\x81\x6E";
+    case '^': return "\x81\x4F";
     case '`': return "\x81\x4D";
-    case ',': return "\x81\x43";
+    case '{': return "\x81\x6F";
+    case '|': return "\x81\x62";
+    case '}': return "\x81\x70";
+    case '~': return "\x81\x60";
     default: return nullptr;
   }
 }
@@ -40,7 +58,7 @@ std::string cad_layer_name(std::string_view name) {
       out += name.substr(i++, 2);
     } else if (const char* wide = full_width(c)) {
       out += wide;
-    } else if (static_cast<unsigned char>(c) < ' ') {
+    } else if (static_cast<unsigned char>(c) < ' ' || c == '\x7F') {
       out += '_';
     } else {
       out += c;

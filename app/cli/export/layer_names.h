@@ -1,8 +1,11 @@
 #pragma once
 // Layer names as a CAD accepts them. The layer menu's items name layers such as
-// "建具/断面線", but "/" and the other ASCII punctuation below are not allowed in AutoCAD
-// symbol names (a DXF reader flags them, -LAYER refuses them) and a blank cannot be typed
-// in a script; each becomes its full-width form, which reads the same.
+// "建具/断面線", but the oldest release takes only letters, digits, "$", "-", "_" and
+// double-byte characters in a name (a DXF reader flags the rest, -LAYER refuses them) and a
+// blank cannot be typed in a script; every other printable ASCII character becomes its
+// full-width form, which reads the same, and a control character "_". A name that is already
+// valid comes back unchanged. Names are not shortened: one over 31 bytes stays as it is, since
+// cutting it could merge two layers into one.
 #include <string>
 #include <string_view>
 #include <vector>

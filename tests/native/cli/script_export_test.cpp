@@ -2,6 +2,7 @@
 // same when the script is replayed in either release, whatever the CAD was doing before.
 #include "cli_test_support.h"
 #include "export/script_export.h"
+#include <layer_set/layer_set.h>
 
 namespace zumora::exporter::test {
 namespace {
@@ -81,9 +82,42 @@ TEST(ScriptExport, LayerNamesBecomeNamesACadAcceptsAndAScriptCanType) {
   const cadline::Cad replayed = replay_script(script.text, cadline::Release::LT2000);
   ASSERT_EQ(replayed.entities().size(), 1u);
   EXPECT_EQ(replayed.entities()[0].layer, "two　words／x｜y");
-  EXPECT_EQ(cad_layer_name("建具/断面線"), "建具／断面線");
-  EXPECT_EQ(cad_layer_name("開き勝手　(矢印他）"), "開き勝手　(矢印他）") << "allowed as it is";
-  EXPECT_EQ(cad_layer_name("ソ"), "ソ") << "a trail byte 0x5C is not a backslash";
+}
+
+TEST(ScriptExport, EveryLayerNameBecomesOneTheOldestReleaseTakes) {
+  struct Case {
+    const char* name;
+    const char* cad;
+  };
+  const Case cases[] = {
+      {"建具/断面線", "建具／断面線"},
+      {"開き勝手　(矢印他）", "開き勝手　（矢印他）"},
+      {"a b.c,d;e:f", "a　b．c，d；e：f"},
+      {"!\"#%&'()*+", "！”＃％＆’（）＊＋"},
+      {"<=>?@[\\]^`{|}~", "＜＝＞？＠［＼］＾｀｛｜｝～"},
+      {"x\ty\x7F", "x_y_"},
+      {"", "0"},
+      // Valid already: kept byte for byte (0x5C and 0x7C as trail bytes are no marks).
+      {"A-1_$z", "A-1_$z"},
+      {"ソ表ポ", "ソ表ポ"},
+      {"通芯符号", "通芯符号"},
+  };
+  for (const Case& c : cases) {
+    const std::string cad = cad_layer_name(c.name);
+    EXPECT_EQ(cad, c.cad) << c.name;
+    EXPECT_TRUE(layer_set::valid_layer_name(cad)) << c.name << " -> " << cad;
+  }
+  // Every printable ASCII character, alone and between letters.
+  for (char c = ' '; c < '\x7F'; ++c) {
+    EXPECT_TRUE(layer_set::valid_layer_name(cad_layer_name(std::string(1, c)))) << int(c);
+    EXPECT_TRUE(layer_set::valid_layer_name(cad_layer_name(std::string("a") + c + "b"))) << int(c);
+  }
+  // Every layer a shipped menu item names, by the name the item types.
+  for (const layer_set::Layer& l : layer_set::layers()) {
+    const std::string item = l.path.substr(l.path.rfind('|') + 1);
+    EXPECT_TRUE(layer_set::valid_layer_name(cad_layer_name(item))) << item;
+    EXPECT_EQ(cad_layer_name(l.name), l.name) << "the table's names are valid already";
+  }
 }
 
 }  // namespace
