@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Builds the HTML user guide from docs/guide.md, with its layer table from data/layer-set.tsv,
-its section on the dialogs from docs/dialogs.md and its pictures from docs/images/. Also writes
+its section on the dialogs from docs/dialogs.md and its pictures from docs/images/ (the
+dialogs' screenshots *.png and the drawings they make *.svg). Also writes
 beside OUT_DIR the installer's lists of the guide's files (guide_files.nsh, one macro to install
 them and one to remove exactly them).
 
@@ -33,6 +34,7 @@ PAGE = """<!DOCTYPE html>
 body {{ font-family: "MS PGothic", "IPAPGothic", sans-serif; max-width: 52em; margin: 2em auto; line-height: 1.6; }}
 table {{ border-collapse: collapse; }} td, th {{ border: 1px solid #999; padding: 2px 8px; }}
 pre, code {{ background: #f3f3f3; }} img {{ max-width: 100%; border: 1px solid #ccc; }}
+img[src$=".svg"] {{ max-height: 16em; max-width: 45%; vertical-align: top; }}
 </style></head><body>
 {body}
 </body></html>
@@ -52,7 +54,8 @@ def main(argv):
     (out / "images").mkdir(parents=True)
     (out / "index.html").write_text(PAGE.format(body=body), encoding="utf-8", newline="\r\n")
     files = ["index.html"]
-    for picture in sorted((guide.parent / "images").glob("*.png")):
+    images = guide.parent / "images"
+    for picture in sorted([*images.glob("*.png"), *images.glob("*.svg")]):
         shutil.copyfile(picture, out / "images" / picture.name)
         files.append("images/" + picture.name)
     backslash = "\\"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the user guide's section on the drawing dialogs (docs/dialogs.md) from the dialogs'
 own tables, as `zumora-cli list` prints them: per dialog its menu entry, caption, picture
-(docs/images/<dialog>.png, taken by tools/screenshots.sh), boxes with their defaults and
+(docs/images/<dialog>.png, taken by tools/screenshots.sh), the picture of what it draws
+(docs/images/<dialog>.svg, drawn by tools/element_pictures.py), boxes with their defaults and
 option groups.
 
 usage: dialog_section.py ZUMORA_CLI OUT.md          write the section
@@ -11,6 +12,9 @@ import re
 import subprocess
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tools"))
+from element_pictures import pictures  # noqa: E402  (the pictures' names, one rule for both)
 
 HEAD = """<!-- Written by docs/dialog_section.py from the dialogs' tables: do not edit by hand. -->
 
@@ -34,10 +38,13 @@ def choices(text):
 
 
 def section(cli, dialog):
-    lines = listing(cli, dialog).splitlines()
+    text = listing(cli, dialog)
+    lines = text.splitlines()
     m = re.match(r"(\S+)\s+(.*?)\s+\(menu: (.*)\)$", lines[0])
     name, caption, menu = m.group(1), m.group(2), m.group(3)
     out = [f"### {menu}", "", f"![{caption}](images/{name}.png)", "", f"ダイアログ「Zumora  {caption}」。", ""]
+    drawn = [f"![{menu} の作図例](images/{file_name})" for file_name, _ in pictures(text)]
+    out += ["作図例（指定画層、初期値のまま。印刷したときの色と線の太さ）：", "", " ".join(drawn), ""]
     part = None
     fields, options = [], []
     for line in lines[1:]:

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Draws the user guide's picture of each dialog's element with zumora-cli: on the designated
+layers, as printed on white, with the dialog's default values, at the dialog's scale (1/100 for
+the 1/100 plans, else 1/50). A dialog with several draw buttons gets one picture per element.
+The pictures are committed in docs/images; the docs test runs --check so that they cannot fall
+behind the program that draws them.
+
+usage: element_pictures.py ZUMORA_CLI IMAGES_DIR          write IMAGES_DIR/<dialog>[-<button>].svg
+       element_pictures.py --check ZUMORA_CLI IMAGES_DIR  exit 1 when a picture is missing or stale
+"""
+import re
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+
+def listing(cli, dialog=None):
+    args = [cli, "list"] + ([dialog] if dialog else [])
+    return subprocess.run(args, check=True, capture_output=True, text=True, encoding="utf-8").stdout
+
+
+def pictures(dialog_listing):
+    """(file name, zumora-cli draw arguments) of each element a dialog's listing shows."""
+    first = dialog_listing.splitlines()[0]
+    name = first.split()[0]
+    scale = "1/100" if "(menu: 1/100 " in first else "1/50"
+    args = [name, "--option", "LAYER=1", "--background", "light", "--scale", scale]
+    buttons = re.search(r"^\s+draw buttons \(--button.*?\):(.*)$", dialog_listing, re.M)
+    if not buttons:
+        return [(f"{name}.svg", args)]
+    # "Command3/Command10": the LT 98 button first; the element is the same in either flow.
+    return [(f"{name}-{b.split('/')[0]}.svg", args + ["--button", b.split("/")[0]]) for b in buttons.group(1).split()]
+
+
+def all_pictures(cli):
+    names = [l.split()[0] for l in listing(cli).splitlines() if l.startswith("frm")]
+    return [p for n in names for p in pictures(listing(cli, n))]
+
+
+def draw(cli, out_dir, picture):
+    file_name, args = picture
+    subprocess.run([cli, "draw", *args, "-o", str(out_dir / file_name)], check=True, capture_output=True)
+    return file_name
+
+
+def main(argv):
+    check = len(argv) > 1 and argv[1] == "--check"
+    args = argv[2:] if check else argv[1:]
+    if len(args) != 2:
+        sys.exit(__doc__)
+    cli, images = args[0], Path(args[1])
+    wanted = all_pictures(cli)
+    with tempfile.TemporaryDirectory() as tmp:
+        out = Path(tmp) if check else images
+        with ThreadPoolExecutor(max_workers=2) as pool:
+            drawn = list(pool.map(lambda p: draw(cli, out, p), wanted))
+        if not check:
+            return
+        stale = [f for f in drawn if not (images / f).exists() or (images / f).read_bytes() != (out / f).read_bytes()]
+        extra = sorted({p.name for p in images.glob("frm*.svg")} - set(drawn))
+        if stale or extra:
+            sys.exit(f"element pictures out of date (stale: {stale}, not drawn any more: {extra}): "
+                     f"run tools/element_pictures.py {cli} {images}")
+
+
+if __name__ == "__main__":
+    main(sys.argv)
