@@ -39,7 +39,7 @@ registration=('HKCR\Orvessa.OrvessaCtl' 'HKCR\CLSID\{38556DEF-5307-4E38-B9D9-515
 echo "roundtrip: installing $(basename "$installer") silently"
 wine "$installer" /S || fail "installer exit $?"
 timeout 60 wineserver -w || true
-for f in Zumora.exe Orvessa.dll Plus.scr Zumora.mnu guide/index.html guide/images/frmK1.png uninstall.exe; do
+for f in Zumora.exe Orvessa.dll Plus.scr Zumora.mnu guide/index.html guide/images/frmK1.png guide/images/frmK1-Command3.svg uninstall.exe; do
   [ -f "$pf/$f" ] || fail "not installed: $f"
 done
 cmp -s "$pf/Plus.scr" "$build/ship/Plus.scr" || fail "Plus.scr differs from the build's"
