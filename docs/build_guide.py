@@ -3,11 +3,13 @@
 its section on the dialogs from docs/dialogs.md and its pictures from docs/images/ (the
 dialogs' screenshots *.png and the drawings they make *.svg). Also writes
 beside OUT_DIR the installer's lists of the guide's files (guide_files.nsh, one macro to install
-them and one to remove exactly them).
+them and one to remove exactly them). An SVG picture made by the programs themselves
+(<!-- picture: PATH -->, PATH from the repository's root) is written into the page.
 
 usage: build_guide.py guide.md layer-set.tsv OUT_DIR
 """
 import csv
+import re
 import shutil
 import sys
 from pathlib import Path
@@ -28,6 +30,14 @@ def layer_table(tsv):
     return "\n".join(out)
 
 
+def with_pictures(html, root):
+    def picture(match):
+        svg = (root / match.group(1)).read_text(encoding="utf-8")
+        svg = re.sub(r"^<\?xml[^>]*\?>\s*", "", svg)
+        return '<div class="picture">' + svg + "</div>"
+    return re.sub(r"<!-- picture: (\S+) -->", picture, html)
+
+
 PAGE = """<!DOCTYPE html>
 <html lang="ja"><head><meta charset="utf-8"><title>Zumora ユーザーガイド</title>
 <style>
@@ -35,6 +45,7 @@ body {{ font-family: "MS PGothic", "IPAPGothic", sans-serif; max-width: 52em; ma
 table {{ border-collapse: collapse; }} td, th {{ border: 1px solid #999; padding: 2px 8px; }}
 pre, code {{ background: #f3f3f3; }} img {{ max-width: 100%; border: 1px solid #ccc; }}
 img[src$=".svg"] {{ max-height: 16em; max-width: 45%; vertical-align: top; }}
+.picture svg {{ max-width: 100%; height: auto; border: 1px solid #ccc; }}
 </style></head><body>
 {body}
 </body></html>
@@ -48,7 +59,7 @@ def main(argv):
     dialogs = (guide.parent / "dialogs.md").read_text(encoding="utf-8")
     text = guide.read_text(encoding="utf-8").replace("<!-- layer-table -->", layer_table(tsv))
     text = text.replace("<!-- dialogs -->", dialogs)
-    body = markdown.markdown(text, extensions=["tables", "toc"])
+    body = with_pictures(markdown.markdown(text, extensions=["tables", "toc"]), guide.resolve().parent.parent)
     if out.exists():
         shutil.rmtree(out)
     (out / "images").mkdir(parents=True)

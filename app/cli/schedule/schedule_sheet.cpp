@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <layer_set/layer_set.h>
+
 #include "export/number_format.h"
 #include "shell/field_read.h"
 #include "shell/flows.h"
@@ -19,8 +21,15 @@ using exporter::Flow;
 using exporter::LiveDrawing;
 using exporter::ResolvedElement;
 
-// Frame, cells and their texts: the layer of written texts.
-constexpr std::string_view sheet_layer = "LAYER 表示|文字/記号|書込み文字";
+// Frame, cells and their texts go on the shipped layer of written texts (the symbols on the
+// annotation dialog's own, the elevations on their dialogs').
+const std::string& sheet_layer() {
+  static const std::string path = [] {
+    const layer_set::Layer* l = layer_set::by_item("書込み文字");
+    return l ? l->path : std::string();
+  }();
+  return path;
+}
 
 std::string in_quotes(std::string_view s) { return "\"" + shown_in_message(s) + "\""; }
 
@@ -30,7 +39,7 @@ class SheetSteps {
  public:
   explicit SheetSteps(Flow flow) : flow_(flow) {
     direct(std::string(flows::osnap_off));
-    list_.steps.push_back({StepKind::menu, std::string(sheet_layer)});
+    list_.steps.push_back({StepKind::menu, sheet_layer()});
   }
   void line(Point a, Point b) {
     direct("LINE " + exporter::exact_point(a.x, a.y) + " " + exporter::exact_point(b.x, b.y) + "  ");

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include <layer_set/layer_set.h>
+
 #include "cli_test_support.h"
 #include "export/drawing_export.h"
 #include "export/export_job.h"
@@ -97,8 +99,8 @@ TEST(Schedule, EachCellHoldsWhatTheDialogsDrawMovedToItAndCellsAreDisjoint) {
                             "シリンダー錠", "ドアクローザー", "引違窓", "FIX窓", "片開扉", "建具表", "A3"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << cadline::cp932_to_utf8(t);
       EXPECT_NE(std::find(texts.begin(), texts.end(), "S=1/" + std::to_string(int(scale))), texts.end());
-      // Elevations on the shipped layers, nothing on layer 0.
-      for (const auto& e : cad.entities()) EXPECT_NE(e.layer, "0") << describe(e);
+      // Everything on layers of the shipped set, nothing on layer 0.
+      for (const auto& e : cad.entities()) EXPECT_TRUE(layer_set::by_name(e.layer)) << describe(e);
     }
   }
 }
