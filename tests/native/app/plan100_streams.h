@@ -1,7 +1,7 @@
 #pragma once
-// What the 1/100 plan stream tests share: the layer paths and snap commands as the drafting
-// rules write them, the layer step in either layer mode, a step list put together from
-// pieces, and a table of cases run through one button of a dialog.
+// What the 1/100 plan stream tests share: the layer paths as the drafting rules write them
+// and a table of cases run through one button of a dialog (layer steps, snap commands and
+// step lists from pieces come from run_routine.h, as for the other groups).
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialog_cases.h"
+#include "run_routine.h"
 #include "step_builders.h"
 
 namespace zumora::test {
@@ -16,21 +17,6 @@ namespace zumora::test {
 inline const std::string section = "LAYER 表示|建　具|建具/断面線";
 inline const std::string outline = "LAYER 表示|建　具|建具/姿線・開き勝手";
 inline const std::string arrow = "LAYER 表示|建　具|開き勝手　(矢印他）";
-inline const std::string osnap_off = "-OSNAP OFF ";
-inline const std::string osnap_back = "-OSNAP END,MID,INT,CEN,NOD,INS,PER ";
-
-// The layer step and its pause as the routine sends them in either layer mode.
-inline std::vector<Step> layer(bool designated, const std::string& path) {
-  if (designated) return {menu(path), pause};
-  return {pause};
-}
-
-// A step list from pieces: single steps and layer steps.
-inline StepList list(std::initializer_list<std::vector<Step>> pieces, std::string error = {}) {
-  StepList out{{}, std::move(error)};
-  for (const auto& piece : pieces) out.steps.insert(out.steps.end(), piece.begin(), piece.end());
-  return out;
-}
 
 struct Case {
   const char* name;
