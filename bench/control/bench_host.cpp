@@ -52,6 +52,25 @@ bool Standins::start(int count, winetest::Release release) {
   return true;
 }
 
+bool LinkedControl::start(const std::string& dll_path, bool alone) {
+  if (!register_control(dll_path) || !cads_.start(1)) return false;
+  host_.emplace();
+  if (!host_->ok()) {
+    std::fprintf(stderr, "the control could not be embedded\n");
+    return false;
+  }
+  const long found = control().Call(L"AcSerch").value.AsLong();
+  if (alone && found != 1) {
+    std::fprintf(stderr, "AcSerch did not find the one stand-in\n");
+    return false;
+  }
+  if (found < 1) {
+    std::fprintf(stderr, "AcSerch found no stand-in\n");
+    return false;
+  }
+  return true;
+}
+
 std::wstring wide(const std::string& cp932) {
   const int n = MultiByteToWideChar(932, 0, cp932.data(), static_cast<int>(cp932.size()), nullptr, 0);
   std::wstring out(static_cast<size_t>(n), L'\0');

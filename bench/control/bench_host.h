@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,21 @@ class Standins {
 
  private:
   std::vector<std::unique_ptr<winetest::StandinCad>> cads_;
+};
+
+// How the control's benchmarks begin: the control registered from `dll_path`, one stand-in
+// started, the control embedded, and AcSerch finding that stand-in (with `alone`, it must be
+// the only CAD found: the benchmark counts what it finds). False, with a message on stderr,
+// when any of it failed.
+class LinkedControl {
+ public:
+  bool start(const std::string& dll_path, bool alone);
+  const Control& control() const { return host_->control(); }
+  Standins& cads() { return cads_; }
+
+ private:
+  Standins cads_;
+  std::optional<EmbeddedHost> host_;  // created once the control is registered
 };
 
 // The performance counter in seconds (<chrono> does not build with a CP932 execution

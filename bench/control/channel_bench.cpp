@@ -54,19 +54,10 @@ void search_row(const Control& c, int rounds, size_t running) {
 }
 
 int run(const std::string& dll, int rounds) {
-  if (!register_control(dll)) return 1;
-  Standins cads;
-  if (!cads.start(1)) return 1;
-  EmbeddedHost host;
-  if (!host.ok()) {
-    std::fprintf(stderr, "the control could not be embedded\n");
-    return 1;
-  }
-  const Control& c = host.control();
-  if (c.Call(L"AcSerch").value.AsLong() != 1) {
-    std::fprintf(stderr, "AcSerch did not find the one stand-in\n");
-    return 1;
-  }
+  LinkedControl linked;
+  if (!linked.start(dll, /*alone=*/true)) return 1;
+  const Control& c = linked.control();
+  Standins& cads = linked.cads();
   const HWND main = cads.at(0).main();
 
   // AcCommand: the key name becomes the byte it names; the raw message carries that byte.

@@ -90,21 +90,11 @@ void print_growth(const char* name, long calls, const Memory& before, const Memo
 }
 
 int run(const std::string& dll, long calls) {
-  if (!register_control(dll)) return 1;
-  Standins cads;
-  if (!cads.start(1)) return 1;
-  EmbeddedHost host;
-  if (!host.ok()) {
-    std::fprintf(stderr, "the control could not be embedded\n");
-    return 1;
-  }
-  const Control& c = host.control();
-  if (c.Call(L"AcSerch").value.AsLong() < 1) {
-    std::fprintf(stderr, "AcSerch found no stand-in\n");
-    return 1;
-  }
+  LinkedControl linked;
+  if (!linked.start(dll, /*alone=*/false)) return 1;
+  const Control& c = linked.control();
   c.Put(L"Interval", Variant(20L));
-  PromptAnswerer user(cads.at(0));
+  PromptAnswerer user(linked.cads().at(0));
 
   char temp[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);
