@@ -182,6 +182,28 @@ HWND Zumora::message_box() const {
 
 // ---------------------------------------------------------------- a drawn case
 
+DrawingSession::DrawingSession(Release release, const std::string& drawing, std::string_view layer)
+    : cad_(release, drawing) {
+  if (!cad_.ready()) {
+    failure_ = cad_.failure();
+    return;
+  }
+  if (const std::vector<HWND> others = cad_.others(); !others.empty()) {
+    failure_ = "another CAD window is up (\"" + stored_text(others.front()) + "\", process " +
+               std::to_string(process_of(others.front())) + "): the dialog could link to it instead";
+    return;
+  }
+  if (!cad_.type("-LAYER M " + std::string(layer) + "  ")) {
+    failure_ = "the layer was not made current:\n" + cad_.history();
+    return;
+  }
+  zumora_.emplace();
+  if (!zumora_->process().started())
+    failure_ = "cannot start " + zumora_->process().command();
+  else if (!zumora_->wait_main())
+    failure_ = "MAIN did not come up";
+}
+
 bool draw_at_base_point(const Cad& cad, Zumora& zumora, const DialogWindow& dialog, Release release,
                         const std::string& point, double seconds, std::string* failure) {
   const auto press = [&](std::string_view caption) {

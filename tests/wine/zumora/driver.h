@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,22 @@ class Zumora {
 
  private:
   Process process_;
+};
+
+// How a drawn case begins: a stand-in of `release` with `drawing` open, alone on the display
+// (the dialog could link to another CAD instead), `layer` made current, then Zumora with MAIN
+// up. Zumora is started only once the stand-in is ready; failure() says what did not come up.
+class DrawingSession {
+ public:
+  DrawingSession(Release release, const std::string& drawing, std::string_view layer);
+  const std::string& failure() const { return failure_; }  // empty once MAIN is up
+  const Cad& cad() const { return cad_; }
+  Zumora& zumora() { return *zumora_; }
+
+ private:
+  Cad cad_;
+  std::optional<Zumora> zumora_;
+  std::string failure_;
 };
 
 // The last command of every draw routine restores the running object snaps: its echo in the

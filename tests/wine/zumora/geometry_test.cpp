@@ -46,15 +46,10 @@ class DrawnWindow : public ::testing::TestWithParam<DrawCase> {};
 // The point prompt of Id is up (also while a command waits: ">>" in front).
 TEST_P(DrawnWindow, EveryLineLiesWhereTheTableSays) {
   const DrawCase& c = GetParam();
-  Cad cad(c.release, std::string(c.name) + ".dwg");
-  ASSERT_TRUE(cad.ready()) << cad.failure();
-  ASSERT_TRUE(cad.others().empty()) << "another CAD window is up (\"" << stored_text(cad.others().front())
-                                    << "\", process " << process_of(cad.others().front())
-                                    << "): the dialog could link to it instead";
-  ASSERT_TRUE(cad.type(std::string("-LAYER M ") + kCurrentLayer + "  ")) << cad.history();
-  Zumora zumora;
-  ASSERT_TRUE(zumora.process().started()) << "cannot start " << zumora.process().command();
-  ASSERT_NE(zumora.wait_main(), nullptr) << "MAIN did not come up";
+  DrawingSession session(c.release, std::string(c.name) + ".dwg", kCurrentLayer);
+  ASSERT_EQ(session.failure(), "");
+  const Cad& cad = session.cad();
+  Zumora& zumora = session.zumora();
 
   std::string failure;
   const DialogWindow dialog = zumora.open_dialog(c.menu_keys, c.caption, c.dialog, &failure);

@@ -62,13 +62,10 @@ TEST_P(DrawnSwing, LinesAndArcsLieWhereTheTableSays) {
   const zumora::Dialog* d = zumora::find_dialog(row.dialog);
   ASSERT_NE(d, nullptr);
 
-  Cad cad(c.release, std::string(c.name) + ".dwg");
-  ASSERT_TRUE(cad.ready()) << cad.failure();
-  ASSERT_TRUE(cad.others().empty()) << "another CAD window is up: the dialog could link to it instead";
-  ASSERT_TRUE(cad.type(std::string("-LAYER M ") + kCurrentLayer + "  ")) << cad.history();
-  Zumora zumora;
-  ASSERT_TRUE(zumora.process().started()) << "cannot start " << zumora.process().command();
-  ASSERT_NE(zumora.wait_main(), nullptr) << "MAIN did not come up";
+  DrawingSession session(c.release, std::string(c.name) + ".dwg", kCurrentLayer);
+  ASSERT_EQ(session.failure(), "");
+  const Cad& cad = session.cad();
+  Zumora& zumora = session.zumora();
 
   std::string failure;
   // "作図" → "1/100 建具" → the third entry, "1/100 片開き窓".
