@@ -5,8 +5,8 @@
 #include "frmW1_50.h"
 
 #include "../shell/button_column.h"
+#include "../shell/command_group.h"
 #include "../shell/picture.h"
-#include "command_group.h"
 #include "layers.h"
 #include "window_parts.h"
 
@@ -108,7 +108,7 @@ constexpr std::string_view left_jamb =
 // last group.
 flows::LastCommand after_left_jamb(Routine& r, const Bindings& b, StepKind waits) {
   const auto group = [&](std::string_view layer, std::string_view tmpl, StepKind delivery = StepKind::direct) {
-    plan50::group(r, layer, tmpl, b, delivery);
+    command_group(r, layer, tmpl, b, delivery);
   };
   group(layers::section, right_jamb);
   group(layers::section,

@@ -5,8 +5,8 @@
 #include "frmW2_50.h"
 
 #include "../shell/button_column.h"
+#include "../shell/command_group.h"
 #include "../shell/picture.h"
-#include "command_group.h"
 #include "layers.h"
 #include "window_parts.h"
 
@@ -101,17 +101,17 @@ constexpr std::string_view glass = "LINE @{30-W},{D-40} @{W-30},0   ";
 
 // G2 to G4: the right jamb and both fixed sash stiles.
 void jamb_and_stiles(Routine& r, const Bindings& b) {
-  group(r, layers::section, right_jamb, b);
-  group(r, layers::section, "LINE @{-W-60},{D-10} @35,0   @-35,{20-D} @35,0   @0,0 @0,{D-20}   ", b);
-  group(r, layers::section, "LINE @{W+5},0 @-35,0   @35,{20-D} @-35,0   @0,{D-20} @0,{20-D}   ", b);
+  command_group(r, layers::section, right_jamb, b);
+  command_group(r, layers::section, "LINE @{-W-60},{D-10} @35,0   @-35,{20-D} @35,0   @0,0 @0,{D-20}   ", b);
+  command_group(r, layers::section, "LINE @{W+5},0 @-35,0   @35,{20-D} @-35,0   @0,{D-20} @0,{20-D}   ", b);
 }
 
 // G6 to G13: frame lines seen, casing boards, opening mark and wall lines.
 flows::LastCommand from_frame_lines(Routine& r, const Bindings& b) {
-  group(r, layers::outline, "LINE @15,30 @{-W},0   @0,{-D} @{W},0   ", b);
-  group(r, layers::section, "LINE @{-W-40},0 @0,{D-170+F}   @25,{170-D-F} @0,{D-170+F}   @-25,0 @25,0   ", b);
-  group(r, layers::section, right_casing_board, b);
-  group(r, layers::arrow, "LINE @{-W/2-40},{300-F} @0,-330   ", b);
+  command_group(r, layers::outline, "LINE @15,30 @{-W},0   @0,{-D} @{W},0   ", b);
+  command_group(r, layers::section, "LINE @{-W-40},0 @0,{D-170+F}   @25,{170-D-F} @0,{D-170+F}   @-25,0 @25,0   ", b);
+  command_group(r, layers::section, right_casing_board, b);
+  command_group(r, layers::arrow, "LINE @{-W/2-40},{300-F} @0,-330   ", b);
   return wall_lines(r, b, StepKind::direct);
 }
 
@@ -135,9 +135,9 @@ const flows::Element element_98{
     .read = fixed_window,
     .draw =
         [](Routine& r, const Bindings& b) {
-          group(r, layers::section, std::string(left_jamb) + "  ", b);
+          command_group(r, layers::section, std::string(left_jamb) + "  ", b);
           jamb_and_stiles(r, b);
-          group(r, layers::section, glass, b);
+          command_group(r, layers::section, glass, b);
           return from_frame_lines(r, b);
         },
 };

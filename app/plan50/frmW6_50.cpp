@@ -5,8 +5,8 @@
 #include "frmW6_50.h"
 
 #include "../shell/button_column.h"
+#include "../shell/command_group.h"
 #include "../shell/picture.h"
-#include "command_group.h"
 #include "door_parts.h"
 #include "layers.h"
 
@@ -106,15 +106,15 @@ constexpr std::string_view jamb_rest =
 
 // G2 to G7; G8, the swing, is returned.
 flows::LastCommand after_left_jamb(Routine& r, const Bindings& b) {
-  group(r, layers::section, "LINE @25,-20 @0,{D-B-20}   @0,0 @-25,0   @0,0 @0,{B+20-D}   ", b);
-  group(r, layers::section,
-        "LINE @{W+80},20 @0,-20   @0,0 @-40,0   @0,0 @0,{D-50}   @0,0 @15,0   @0,0 @0,50   @0,0 @25,0   "
-        "@0,0 @0,-45   ",
-        b);
-  group(r, layers::section, "LINE @0,{45-D} @0,{D-B-20}   @0,0 @-25,0   @0,0 @0,{B+20-D}   ", b);
-  group(r, layers::section, "LINE @0,{D-50} @{-L},0   @0,40 @{L},0   ", b);
-  group(r, layers::outline, "LINE @0,10 @{-L},0   @15,{-D} @{W},0   ", b);
-  group(r, layers::arrow, "LINE @{-W/2},190 @0,-400   ", b);
+  command_group(r, layers::section, "LINE @25,-20 @0,{D-B-20}   @0,0 @-25,0   @0,0 @0,{B+20-D}   ", b);
+  command_group(r, layers::section,
+                "LINE @{W+80},20 @0,-20   @0,0 @-40,0   @0,0 @0,{D-50}   @0,0 @15,0   @0,0 @0,50   @0,0 @25,0   "
+                "@0,0 @0,-45   ",
+                b);
+  command_group(r, layers::section, "LINE @0,{45-D} @0,{D-B-20}   @0,0 @-25,0   @0,0 @0,{B+20-D}   ", b);
+  command_group(r, layers::section, "LINE @0,{D-50} @{-L},0   @0,40 @{L},0   ", b);
+  command_group(r, layers::outline, "LINE @0,10 @{-L},0   @15,{-D} @{W},0   ", b);
+  command_group(r, layers::arrow, "LINE @{-W/2},190 @0,-400   ", b);
   r.layer(layers::outline);
   r.pause();
   return {swing("{D+200}")};
@@ -137,7 +137,7 @@ const flows::Element element_98{
     .read = steel_door,
     .draw =
         [](Routine& r, const Bindings& b) {
-          group(r, layers::section, "LINE @-40,-35 @0,45   " + std::string(jamb_rest.substr(5)), b);
+          command_group(r, layers::section, "LINE @-40,-35 @0,45   " + std::string(jamb_rest.substr(5)), b);
           return after_left_jamb(r, b);
         },
 };

@@ -4,8 +4,8 @@
 #include "frmW6_51.h"
 
 #include "../shell/button_column.h"
+#include "../shell/command_group.h"
 #include "../shell/picture.h"
-#include "command_group.h"
 #include "door_parts.h"
 #include "layers.h"
 
@@ -97,12 +97,12 @@ constexpr std::string_view left_jamb =
 
 // G2 to G4; G5, the swing, is returned.
 flows::LastCommand after_left_jamb(Routine& r, const Bindings& b) {
-  group(r, layers::section,
-        "LINE @{W+80},0 @0,{-D-20}   @0,0 @-25,0   @0,0 @0,{D-35}   @0,0 @-15,0   @0,0 @0,15   @0,0 @15,0   "
-        "@0,0 @0,40   @0,0 @25,0   ",
-        b);
-  group(r, layers::section, "LINE @-25,-40 @{-L},0   @0,30 @{L},0   ", b);
-  group(r, layers::arrow, "LINE @{-L/2},165 @0,-400   ", b);
+  command_group(r, layers::section,
+                "LINE @{W+80},0 @0,{-D-20}   @0,0 @-25,0   @0,0 @0,{D-35}   @0,0 @-15,0   @0,0 @0,15   @0,0 @15,0   "
+                "@0,0 @0,40   @0,0 @25,0   ",
+                b);
+  command_group(r, layers::section, "LINE @-25,-40 @{-L},0   @0,30 @{L},0   ", b);
+  command_group(r, layers::arrow, "LINE @{-L/2},165 @0,-400   ", b);
   r.layer(layers::outline);
   r.pause();
   return {swing("235")};
@@ -123,7 +123,7 @@ const flows::Element element_98{
     .read = wooden_door,
     .draw =
         [](Routine& r, const Bindings& b) {
-          group(r, layers::section, std::string(left_jamb) + "  ", b);
+          command_group(r, layers::section, std::string(left_jamb) + "  ", b);
           return after_left_jamb(r, b);
         },
 };

@@ -1,6 +1,6 @@
 #include "window_parts.h"
 
-#include "command_group.h"
+#include "../shell/command_group.h"
 #include "layers.h"
 
 namespace zumora::plan50 {
@@ -22,9 +22,9 @@ Bindings window_values(const WindowSizes& s) {
 }
 
 flows::LastCommand wall_lines(Routine& r, const Bindings& b, StepKind last_delivery) {
-  group(r, layers::wall_finish, "LINE @{-W/2-15},{F+260} @0,{-45-F}   ", b);
-  group(r, layers::wall_substrate, "LINE @-45,0 @0,{F-135}   @0,{135-F} @45,0   ", b);
-  group(r, layers::wall_finish, "LINE @{W+30},{F+45} @0,{-45-F}   ", b);
+  command_group(r, layers::wall_finish, "LINE @{-W/2-15},{F+260} @0,{-45-F}   ", b);
+  command_group(r, layers::wall_substrate, "LINE @-45,0 @0,{F-135}   @0,{135-F} @45,0   ", b);
+  command_group(r, layers::wall_finish, "LINE @{W+30},{F+45} @0,{-45-F}   ", b);
   r.layer(layers::wall_substrate);
   r.pause();
   return {"LINE @45,0 @0,{F-135}   @-45,{135-F} @45,0  ", last_delivery};

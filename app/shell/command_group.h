@@ -1,14 +1,14 @@
 #pragma once
-// The unit the 1/50 detail routines are written in: a command group, that is the layer step,
-// its pause, then the command (typed directly, or waited on where the user picks a point).
+// The unit many drawing routines are written in: a command group, that is the layer step, its
+// pause, then the command (typed directly, or waited on where the user picks a point).
 #include <string_view>
 
-#include "../shell/routine.h"
+#include "routine.h"
 
-namespace zumora::plan50 {
+namespace zumora {
 
-inline void group(Routine& r, std::string_view layer, std::string_view tmpl, const Bindings& b,
-                  StepKind delivery = StepKind::direct) {
+inline void command_group(Routine& r, std::string_view layer, std::string_view tmpl, const Bindings& b,
+                          StepKind delivery = StepKind::direct) {
   r.layer(layer);
   r.pause();
   if (delivery == StepKind::wait)
@@ -17,4 +17,4 @@ inline void group(Routine& r, std::string_view layer, std::string_view tmpl, con
     r.direct(tmpl, b);
 }
 
-}  // namespace zumora::plan50
+}  // namespace zumora
