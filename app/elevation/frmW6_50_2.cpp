@@ -3,6 +3,7 @@
 // opening direction mark pointing to the hinge side. Nothing is drawn along the floor.
 #include "frmW6_50_2.h"
 
+#include "../shell/command_group.h"
 #include "../shell/flows.h"
 #include "elevation_form.h"
 #include "layers.h"
@@ -98,12 +99,8 @@ flows::LastCommand draw_single_door(Routine& r, const Bindings& b) {
   r.layer(layers::dashed);
   r.pause();
   if (*b.value("door stop") == 1) r.direct(door_outline, b);
-  r.layer(layers::outline);
-  r.pause();
-  r.direct(frame_line, b);
-  r.layer(layers::outline);
-  r.pause();
-  r.direct(trim_line, b);
+  command_group(r, layers::outline, frame_line, b);
+  command_group(r, layers::outline, trim_line, b);
   r.layer(layers::dash_dot);
   r.pause();
   return {std::string(opening_mark)};

@@ -3,6 +3,7 @@
 // meeting line between the leaves, and a diamond that points each leaf to its outer hinge.
 #include "frmW7_50_2.h"
 
+#include "../shell/command_group.h"
 #include "../shell/flows.h"
 #include "elevation_form.h"
 #include "layers.h"
@@ -89,12 +90,8 @@ flows::LastCommand draw_double_door(Routine& r, const Bindings& b, bool lt2000) 
     r.script(frame_line_2000, b);
   else
     r.direct(frame_line_98, b);
-  r.layer(layers::outline);
-  r.pause();
-  r.direct(trim_line, b);
-  r.layer(layers::outline);
-  r.pause();
-  r.direct(meeting_line, b);
+  command_group(r, layers::outline, trim_line, b);
+  command_group(r, layers::outline, meeting_line, b);
   r.layer(layers::dash_dot);
   r.pause();
   return {std::string(opening_mark)};

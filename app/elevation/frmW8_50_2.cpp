@@ -5,6 +5,7 @@
 // images about the base point.
 #include "frmW8_50_2.h"
 
+#include "../shell/command_group.h"
 #include "../shell/flows.h"
 #include "elevation_form.h"
 #include "layers.h"
@@ -79,19 +80,11 @@ Bindings sliding_door(Routine& r) {
 }
 
 flows::LastCommand draw_sliding_door(Routine& r, const Bindings& b, bool lt2000) {
-  r.layer(layers::outline);
-  r.pause();
-  r.direct(opening_sides, b);
+  command_group(r, layers::outline, opening_sides, b);
   if (lt2000) r.pause();  // LT 2000 waits once more before the frame line's layer step
-  r.layer(layers::outline);
-  r.pause();
-  r.direct(frame_line, b);
-  r.layer(layers::dashed);
-  r.pause();
-  r.direct(pocket, b);
-  r.layer(layers::dashed);
-  r.pause();
-  r.direct(opened_leaf, b);
+  command_group(r, layers::outline, frame_line, b);
+  command_group(r, layers::dashed, pocket, b);
+  command_group(r, layers::dashed, opened_leaf, b);
   r.layer(layers::arrow);
   r.pause();
   return {std::string(sliding_arrow)};
