@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "../shell/button_column.h"
+#include "../shell/command_group.h"
 #include "../shell/flows.h"
 #include "../shell/picture.h"
 #include "layers.h"
@@ -149,16 +150,10 @@ const flows::Element element_2000{
     .read = sliding_section,
     .draw =
         [](Routine& r, const Bindings& b) {
-          r.layer(layers::section);
-          r.pause();
-          r.script(flashing, b);
+          command_group(r, layers::section, flashing, b, StepKind::script);
           for (std::string_view g : {sill, bottom_rails, head, top_rails}) r.direct(g, b);
-          r.layer(layers::outline);
-          r.pause();
-          r.direct(sash_edges, b);
-          r.layer(layers::section);
-          r.pause();
-          r.direct(glass, b);
+          command_group(r, layers::outline, sash_edges, b);
+          command_group(r, layers::section, glass, b);
           r.layer(layers::outline);
           r.pause();
           return flows::LastCommand{std::string(seen)};
@@ -171,9 +166,7 @@ const flows::Element element_98{
     .draw =
         [](Routine& r, const Bindings& b) {
           r.pause();
-          r.layer(layers::section);
-          r.pause();
-          r.direct(std::string(flashing) + " ", b);
+          command_group(r, layers::section, std::string(flashing) + " ", b);
           r.pause();
           for (std::string_view g : {sill, bottom_rails, head, top_rails}) {
             r.pause();
