@@ -6,6 +6,7 @@
 #include "frmK1.h"
 
 #include "../shell/button_column.h"
+#include "../shell/command_group.h"
 #include "../shell/flows.h"
 #include "layers.h"
 
@@ -150,10 +151,8 @@ Bindings bubble(Routine& r) {
 }
 
 flows::LastCommand draw_bubble(Routine& r, const Bindings& b, std::string_view end) {
-  r.layer(layers::grid_bubble);
-  r.pause();
   // The circle goes round the last point TEXT leaves: its middle point.
-  r.script(with_end(bubble_text, end), b);
+  command_group(r, layers::grid_bubble, with_end(bubble_text, end), b, StepKind::script);
   r.pause();
   return {std::string(bubble_circle)};
 }
@@ -192,9 +191,7 @@ StepList level_mark_2000(const Fields& f) {
   r.activate();
   const Bindings b = level(r);
   r.direct(flows::osnap_off);
-  r.layer(layers::level_mark);
-  r.pause();
-  r.script(with_end(level_mark, "\r\r"), b);
+  command_group(r, layers::level_mark, with_end(level_mark, "\r\r"), b, StepKind::script);
   r.pause();
   r.direct(flows::osnap_restore);
   return std::move(r).finish();
@@ -206,9 +203,7 @@ StepList level_mark_98(const Fields& f) {
   const Bindings b = level(r);
   r.direct(flows::osnap_off);
   r.pick();
-  r.layer(layers::level_mark);
-  r.pause();
-  r.script(with_end(level_mark, "\r"), b);
+  command_group(r, layers::level_mark, with_end(level_mark, "\r"), b, StepKind::script);
   r.wait(flows::osnap_restore);
   return std::move(r).finish();
 }
@@ -233,9 +228,8 @@ const flows::Element fitting_2000{
     .read = fitting,
     .draw =
         [](Routine& r, const Bindings& b) {
-          r.layer(layers::fitting_symbol);
-          r.pause();
-          r.direct(with_end(fitting_code, text_end_2000(r.fields().text("Text3"))), b);
+          command_group(r, layers::fitting_symbol,
+                        with_end(fitting_code, text_end_2000(r.fields().text("Text3"))), b);
           r.direct(with_end(fitting_number, text_end_2000(r.fields().text("Text4"))), b);
           r.direct(fitting_diameter, b);
           return flows::LastCommand{std::string(fitting_circle)};
@@ -246,9 +240,7 @@ const flows::Element fitting_98{
     .read = fitting,
     .draw =
         [](Routine& r, const Bindings& b) {
-          r.layer(layers::fitting_symbol);
-          r.pause();
-          r.direct(with_end(fitting_code, "\r"), b);
+          command_group(r, layers::fitting_symbol, with_end(fitting_code, "\r"), b);
           r.direct(with_end(fitting_number, "\r"), b);
           r.direct(fitting_diameter, b);
           r.pause();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "../shell/button_column.h"
+#include "../shell/command_group.h"
 #include "../shell/field_read.h"
 #include "../shell/flows.h"
 #include "../shell/number_text.h"
@@ -162,9 +163,7 @@ Bindings stair(Routine& r) {
 }
 
 flows::LastCommand draw_stair(Routine& r, const Bindings& b) {
-  r.layer(layers::finish_interior);
-  r.pause();
-  r.direct(to_first_riser, b);
+  command_group(r, layers::finish_interior, to_first_riser, b);
   // At most max_steps, checked when read; 0 or less draws no step.
   const double n = *b.value("n");
   const int steps = n >= 1 ? static_cast<int>(n) : 0;
