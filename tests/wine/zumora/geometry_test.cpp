@@ -48,11 +48,9 @@ TEST_P(DrawnWindow, EveryLineLiesWhereTheTableSays) {
   const DrawCase& c = GetParam();
   DrawingSession session(c.release, std::string(c.name) + ".dwg", kCurrentLayer);
   ASSERT_EQ(session.failure(), "");
-  const Cad& cad = session.cad();
-  Zumora& zumora = session.zumora();
 
   std::string failure;
-  const DialogWindow dialog = zumora.open_dialog(c.menu_keys, c.caption, c.dialog, &failure);
+  const DialogWindow dialog = session.zumora().open_dialog(c.menu_keys, c.caption, c.dialog, &failure);
   ASSERT_TRUE(dialog) << failure;
   ASSERT_TRUE(dialog.set_box("Text1", c.W));
   ASSERT_TRUE(dialog.set_box("Text2", c.D));
@@ -64,8 +62,8 @@ TEST_P(DrawnWindow, EveryLineLiesWhereTheTableSays) {
         << option << " left Text4 at \"" << dialog.box_text("Text4") << "\"";
   }
 
-  ASSERT_TRUE(draw_at_base_point(cad, zumora, dialog, c.release, c.point, 60, &failure)) << failure;
-  const DxfContents drawing = exported_drawing(cad, c.name);
+  ASSERT_TRUE(draw_at_base_point(session.cad(), session.zumora(), dialog, c.release, c.point, 60, &failure)) << failure;
+  const DxfContents drawing = exported_drawing(session.cad(), c.name);
   ASSERT_TRUE(drawing.error.empty()) << drawing.error;
   EXPECT_TRUE(drawing.other_entities.empty()) << "first other entity: " << drawing.other_entities.front();
   EXPECT_TRUE(drawing.arcs.empty()) << drawing.arcs.size() << " arcs drawn";

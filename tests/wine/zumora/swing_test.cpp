@@ -64,12 +64,11 @@ TEST_P(DrawnSwing, LinesAndArcsLieWhereTheTableSays) {
 
   DrawingSession session(c.release, std::string(c.name) + ".dwg", kCurrentLayer);
   ASSERT_EQ(session.failure(), "");
-  const Cad& cad = session.cad();
-  Zumora& zumora = session.zumora();
 
   std::string failure;
   // "作図" → "1/100 建具" → the third entry, "1/100 片開き窓".
-  const DialogWindow dialog = zumora.open_dialog({VK_RIGHT, VK_DOWN, VK_DOWN}, kCasement, row.dialog, &failure);
+  const DialogWindow dialog =
+      session.zumora().open_dialog({VK_RIGHT, VK_DOWN, VK_DOWN}, kCasement, row.dialog, &failure);
   ASSERT_TRUE(dialog) << failure;
   for (const auto& [group, index] : row.clicks) {
     const std::string caption = option_caption(*d, group, index);
@@ -80,8 +79,8 @@ TEST_P(DrawnSwing, LinesAndArcsLieWhereTheTableSays) {
 
   char point[64];
   std::snprintf(point, sizeof point, "%g,%g", c.x, c.y);
-  ASSERT_TRUE(draw_at_base_point(cad, zumora, dialog, c.release, point, 60, &failure)) << failure;
-  const DxfContents drawing = exported_drawing(cad, c.name);
+  ASSERT_TRUE(draw_at_base_point(session.cad(), session.zumora(), dialog, c.release, point, 60, &failure)) << failure;
+  const DxfContents drawing = exported_drawing(session.cad(), c.name);
   ASSERT_TRUE(drawing.error.empty()) << drawing.error;
   EXPECT_TRUE(drawing.other_entities.empty()) << "first other entity: " << drawing.other_entities.front();
 

@@ -72,10 +72,8 @@ TEST_P(DrawnRow, TheTablesLinesLieWhereTheRowSays) {
 
   DrawingSession session(c.release, std::string(c.name) + ".dwg", kCurrentLayer);
   ASSERT_EQ(session.failure(), "");
-  const Cad& cad = session.cad();
-  Zumora& zumora = session.zumora();
   std::string failure;
-  const DialogWindow dialog = zumora.open_dialog(c.menu_keys, d->form->caption, c.dialog, &failure);
+  const DialogWindow dialog = session.zumora().open_dialog(c.menu_keys, d->form->caption, c.dialog, &failure);
   ASSERT_TRUE(dialog) << failure;
 
   for (const auto& [group, index] : row->clicks) {
@@ -88,8 +86,8 @@ TEST_P(DrawnRow, TheTablesLinesLieWhereTheRowSays) {
   }
   for (const auto& [box, text] : row->typed) ASSERT_TRUE(dialog.set_box(box, text)) << box;
 
-  ASSERT_TRUE(draw_at_base_point(cad, zumora, dialog, c.release, c.point, 90, &failure)) << failure;
-  const DxfContents drawing = exported_drawing(cad, c.name);
+  ASSERT_TRUE(draw_at_base_point(session.cad(), session.zumora(), dialog, c.release, c.point, 90, &failure)) << failure;
+  const DxfContents drawing = exported_drawing(session.cad(), c.name);
   ASSERT_TRUE(drawing.error.empty()) << drawing.error;
   EXPECT_TRUE(drawing.other_entities.empty()) << "first other entity: " << drawing.other_entities.front();
 
