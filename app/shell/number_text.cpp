@@ -1,41 +1,53 @@
 #include "number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace zumora {
 
 std::string number_text(double value) {
   if (!std::isfinite(value)) return {};
-  // Let the C library do the rounding to 15 significant digits, then lay the digits out
-  // in fixed notation ourselves (printf's %f would show binary noise or drop digits).
+  // Whole numbers below 1e15 have at most 15 digits: exact, and the most common case.
+  if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    char buf[24];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+    return std::string(buf, end);  // -0.0 became 0: never "-0"
+  }
+  // Rounded to 15 significant digits as printf's %.14e rounds, then laid out in fixed notation
+  // here (%f would show binary noise or drop digits).
   char sci[40];
-  std::snprintf(sci, sizeof sci, "%.14e", value);
+  const auto [sci_end, ec] = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
   const char* p = sci;
   const bool negative = *p == '-';
   if (negative) ++p;
-  std::string digits;
-  for (; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') digits += *p;
-  const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
-
-  std::string whole, fraction;
-  if (exponent < 0) {
-    whole = "0";
-    fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
-    whole = digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
-  } else {
-    whole = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
-    fraction = digits.substr(static_cast<std::size_t>(exponent) + 1);
+  char digits[16];
+  std::size_t n = 0;
+  for (; p != sci_end && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') digits[n++] = *p;
+  int exponent = 0;
+  if (p != sci_end) {
+    const char* e = p + 1;
+    if (*e == '+') ++e;
+    std::from_chars(e, sci_end, exponent);
   }
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  while (n > 0 && digits[n - 1] == '0') --n;  // trailing zeros of the fraction (and of a whole number, put back below)
+  if (n == 0) return "0";
 
-  if (fraction.empty() && whole.find_first_not_of('0') == std::string::npos) return "0";
-  std::string text = negative ? "-" : "";
-  text += whole;
-  if (!fraction.empty()) text += "." + fraction;
+  std::string text;
+  text.reserve(static_cast<std::size_t>(std::abs(exponent)) + 20);
+  if (negative) text += '-';
+  if (exponent < 0) {
+    text += "0.";
+    text.append(static_cast<std::size_t>(-exponent - 1), '0');
+    text.append(digits, n);
+  } else if (static_cast<std::size_t>(exponent) + 1 >= n) {
+    text.append(digits, n);
+    text.append(static_cast<std::size_t>(exponent) + 1 - n, '0');
+  } else {
+    text.append(digits, static_cast<std::size_t>(exponent) + 1);
+    text += '.';
+    text.append(digits + exponent + 1, n - static_cast<std::size_t>(exponent) - 1);
+  }
   return text;
 }
 

@@ -1,7 +1,7 @@
 // R12 ASCII DXF: HEADER (code page 932), TABLES (LTYPE, LAYER, STYLE), BLOCKS, ENTITIES.
 // Texts stay CP932 bytes, as $DWGCODEPAGE ANSI_932 tells a reader.
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <set>
 
 #include "export.h"
@@ -12,18 +12,28 @@ namespace cadline::detail {
 
 namespace {
 
+// Writes straight into one growing buffer: a drawing has hundreds of thousands of tags, and
+// a text made for every code and number would cost more than the writing itself.
 class DxfWriter {
  public:
+  explicit DxfWriter(std::size_t expected_bytes) { out_.reserve(expected_bytes); }
+
   void tag(int code, std::string_view value) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%3d", code);
-    out_ += buf;
-    out_ += "\r\n";
+    put_code(code);
     out_ += value;
     out_ += "\r\n";
   }
-  void tag(int code, double value) { tag(code, number(value)); }
-  void tag(int code, int value) { tag(code, std::to_string(value)); }
+  void tag(int code, double value) {
+    put_code(code);
+    put_number(value);
+  }
+  void tag(int code, int value) {
+    put_code(code);
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    out_.append(buf, r.ptr);
+    out_ += "\r\n";
+  }
   void point(int code, Point p) {
     tag(code, p.x);
     tag(code + 10, p.y);
@@ -32,10 +42,25 @@ class DxfWriter {
   std::string take() { return std::move(out_); }
 
  private:
-  static std::string number(double v) {
-    std::string s = shortest(v);
-    if (s.find_first_of(".e") == std::string::npos) s += ".0";
-    return s;
+  // The group code right-aligned in three columns ("  0", " 10", "100").
+  void put_code(int code) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, code);
+    const auto width = r.ptr - buf;
+    if (width < 3) out_.append(static_cast<std::size_t>(3 - width), ' ');
+    out_.append(buf, r.ptr);
+    out_ += "\r\n";
+  }
+  // The shortest text that reads back as the same double, never "-0", always with a point
+  // or an exponent ("10.0", "0.5", "1e+20").
+  void put_number(double v) {
+    if (v == 0) v = 0;
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    const std::string_view text = ec == std::errc() ? std::string_view(buf, static_cast<std::size_t>(end - buf)) : "0";
+    out_ += text;
+    if (text.find_first_of(".e") == std::string_view::npos) out_ += ".0";
+    out_ += "\r\n";
   }
   std::string out_;
 };
@@ -103,7 +128,8 @@ void write_entity(DxfWriter& w, const Entity& e) {
 }  // namespace
 
 std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers) {
-  DxfWriter w;
+  // About 140 bytes an entity (a line's eight tags), so the buffer seldom grows.
+  DxfWriter w(4096 + entities.size() * 160);
   Box box = extents(entities).value_or(Box{});
 
   w.tag(0, "SECTION");

@@ -1,6 +1,9 @@
 #include "element_request.h"
 
 #include <charconv>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "number_format.h"
 #include "shell/field_read.h"
@@ -124,12 +127,18 @@ std::string choices_of(const forms::OptionGroup& g) {
   return out;
 }
 
-// The LT 98 flow of a plan dialog turns the UCS by itself before the base point.
-bool turns_ucs_itself(const ElementRoutines& r, const Fields& fields) {
-  if (!r.draw_98) return false;
-  for (const Step& s : r.draw_98(fields).steps) {
+// The LT 98 flow of a plan dialog turns the UCS by itself before the base point. Judged on
+// the defaults (a routine stopped by a bad box would hide its UCS step), so the answer is
+// fixed for each element of each dialog: worked out once, not for every element of a batch.
+bool turns_ucs_itself(const Dialog& dialog, std::size_t element, const ElementRoutines& r) {
+  static std::mutex lock;
+  static std::map<std::pair<const Dialog*, std::size_t>, bool> known;
+  const std::scoped_lock hold(lock);
+  const auto [it, first] = known.try_emplace({&dialog, element}, false);
+  if (!first || !r.draw_98) return it->second;
+  for (const Step& s : r.draw_98(Fields(*dialog.form)).steps) {
     if (s.kind == StepKind::pick) break;
-    if (s.kind == StepKind::direct && s.text.starts_with("UCS Z ")) return true;
+    if (s.kind == StepKind::direct && s.text.starts_with("UCS Z ")) return it->second = true;
   }
   return false;
 }
@@ -260,8 +269,7 @@ Resolution resolve(const ElementRequest& request) {
     out.fields.choose(g->name, *index);
   }
 
-  // Judged on the defaults: a routine stopped by a bad box would hide its UCS step.
-  out.plan = turns_ucs_itself(out.routines, Fields(form));
+  out.plan = turns_ucs_itself(*dialog, element, out.routines);
   if (request.angle) {
     if (out.plan) {
       if (angle_box_given)

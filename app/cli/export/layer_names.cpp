@@ -67,21 +67,24 @@ std::string cad_layer_name(std::string_view name) {
   return out.empty() ? "0" : out;
 }
 
-std::string with_cad_layer_names(std::string_view dxf, const std::vector<std::string>& layers) {
+std::string with_cad_layer_names(std::string dxf, const std::vector<std::string>& layers) {
   // Code and value lines alternate; a value under code 8 (an entity's layer) or 2 (a table
   // entry's name) that is one of the drawing's layers is renamed.
-  // Each layer's CAD name once, not once for every entity on it.
+  // Each layer's CAD name once, not once for every entity on it; only the layers whose name
+  // changes, and nothing to do when none does (as with the shipped layer names).
   std::vector<std::pair<std::string_view, std::string>> renamed;
-  renamed.reserve(layers.size());
-  for (const std::string& layer : layers) renamed.emplace_back(layer, cad_layer_name(layer));
+  for (const std::string& layer : layers)
+    if (std::string cad = cad_layer_name(layer); cad != layer) renamed.emplace_back(layer, std::move(cad));
+  if (renamed.empty()) return dxf;
+  std::string_view rest = dxf;
   std::string out;
-  out.reserve(dxf.size() + dxf.size() / 8);
+  out.reserve(rest.size() + rest.size() / 8);
   std::string_view code;
   bool value_line = false;
-  while (!dxf.empty()) {
-    const auto nl = dxf.find('\n');
-    const std::string_view line = dxf.substr(0, nl == std::string_view::npos ? dxf.size() : nl + 1);
-    dxf.remove_prefix(line.size());
+  while (!rest.empty()) {
+    const auto nl = rest.find('\n');
+    const std::string_view line = rest.substr(0, nl == std::string_view::npos ? rest.size() : nl + 1);
+    rest.remove_prefix(line.size());
     std::string_view text = line;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     const auto layer = value_line && (code == "8" || code == "2")

@@ -15,6 +15,6 @@ namespace zumora::exporter {
 std::string cad_layer_name(std::string_view cp932);
 
 // The DXF text with the given layers' names (group codes 8 and 2) in their CAD form.
-std::string with_cad_layer_names(std::string_view dxf, const std::vector<std::string>& layers);
+std::string with_cad_layer_names(std::string dxf, const std::vector<std::string>& layers);
 
 }  // namespace zumora::exporter

@@ -1,6 +1,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <memory>
@@ -44,7 +45,12 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
 
 void install_text_codecs() {}  // iconv is built into the C library here
 
-std::optional<std::string> utf8_to_cp932(std::string_view utf8) { return convert("CP932", "UTF-8", utf8); }
+std::optional<std::string> utf8_to_cp932(std::string_view utf8) {
+  // ASCII is the same bytes in both (a batch is mostly ASCII): no converter to open.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(utf8);
+  return convert("CP932", "UTF-8", utf8);
+}
 
 std::string cp932_to_utf8(std::string_view cp932) { return cadline::cp932_to_utf8(cp932); }
 
