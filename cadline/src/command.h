@@ -19,8 +19,26 @@ enum class InputMode {
   FileName,    // as Normal, but a space inside double quotes is kept
 };
 
+// A prompt's text. Most prompts are fixed texts and are only looked at (every input shows
+// its prompt in the history): those stay views of the text; a prompt made for the moment
+// (with a current value in it) keeps its own copy.
+class PromptText {
+ public:
+  PromptText() = default;
+  PromptText(const char* fixed) : fixed_(fixed) {}  // a text that outlives every prompt
+  PromptText(std::string made) : made_(std::move(made)), owned_(true) {}
+
+  std::string_view view() const { return owned_ ? std::string_view(made_) : fixed_; }
+  operator std::string_view() const { return view(); }
+
+ private:
+  std::string_view fixed_;
+  std::string made_;
+  bool owned_ = false;
+};
+
 struct Prompt {
-  std::string text;               // ends with ":" (shown without the input)
+  PromptText text;                // ends with ":" (shown without the input)
   InputMode mode = InputMode::Normal;
   bool takes_point = false;       // a pick is accepted here
 };

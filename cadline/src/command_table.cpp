@@ -28,9 +28,8 @@ constexpr Entry kCommands[] = {
 };
 
 const Entry* find(std::string_view name) {
-  std::string key = upper(name);
-  for (const auto& e : kCommands)
-    if (key == e.name) return &e;
+  for (const auto& e : kCommands)  // the names are upper-case: the same as upper(name) == e.name
+    if (iequals(name, e.name)) return &e;
   return nullptr;
 }
 

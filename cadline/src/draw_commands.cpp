@@ -9,11 +9,13 @@ namespace cadline::detail {
 
 namespace {
 
+// The names are upper-case, so a case-blind comparison is the comparison with the typed text
+// made upper-case; it needs no copy of the text (every point typed is checked).
 bool is_keyword(const Input& in, std::initializer_list<const char*> names) {
   if (in.picked) return false;
-  std::string typed = upper(strip_underscore(in.text));
+  const std::string_view typed = strip_underscore(in.text);
   for (const char* n : names)
-    if (typed == n) return true;
+    if (iequals(typed, n)) return true;
   return false;
 }
 

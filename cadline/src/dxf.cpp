@@ -44,6 +44,11 @@ class DxfWriter {
  private:
   // The group code right-aligned in three columns ("  0", " 10", "100").
   void put_code(int code) {
+    if (code >= 0 && code < 100) {  // nearly every code: two spaces or one, then the digits
+      const char line[] = {' ', code < 10 ? ' ' : static_cast<char>('0' + code / 10), static_cast<char>('0' + code % 10), '\r', '\n'};
+      out_.append(line, sizeof line);
+      return;
+    }
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, code);
     const auto width = r.ptr - buf;

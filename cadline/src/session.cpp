@@ -37,13 +37,13 @@ void Session::type_byte(unsigned char c) {
     return;
   }
   if (c == ' ') {
-    InputMode mode = current_prompt().mode;
-    bool in_quotes = mode == InputMode::FileName && !pending_.empty() && pending_.front() == '"' &&
+    Prompt shown = current_prompt();
+    bool in_quotes = shown.mode == InputMode::FileName && !pending_.empty() && pending_.front() == '"' &&
                      std::count(pending_.begin(), pending_.end(), '"') % 2 == 1;
-    if (mode == InputMode::TextString || in_quotes) {
+    if (shown.mode == InputMode::TextString || in_quotes) {
       pending_ += ' ';
     } else {
-      finish_input({std::exchange(pending_, {}), std::nullopt});
+      finish_input({std::exchange(pending_, {}), std::nullopt}, &shown);  // the prompt is still the one shown
     }
     return;
   }
@@ -71,10 +71,14 @@ void Session::escape() {
   command_.reset();
 }
 
-void Session::finish_input(Input in) {
-  std::string line = prompt_text();
-  if (!in.text.empty()) line += " " + in.text;
-  push_line(std::move(line));
+void Session::finish_input(Input in, const Prompt* shown) {
+  // The history line: the prompt as shown (as prompt_text() gives it), then what was typed.
+  if (dialog_) {
+    push_line("", "", in.text);
+  } else {
+    const Prompt asked = shown ? Prompt{} : current_prompt();
+    push_line(transparent_ ? ">>" : "", (shown ? shown : &asked)->text, in.text);
+  }
   if (!command_) {
     run_at_command_prompt(in.text);
   } else {
@@ -174,7 +178,9 @@ Prompt Session::current_prompt() const {
 
 std::string Session::prompt_text() const {
   if (dialog_) return "";
-  return (transparent_ ? ">>" : "") + current_prompt().text;
+  std::string text = transparent_ ? ">>" : "";
+  text += current_prompt().text.view();
+  return text;
 }
 
 std::string Session::command_line() const {
@@ -185,23 +191,46 @@ std::string Session::command_line() const {
 
 void Session::push_line(std::string line) {
   history_.push_back(std::move(line));
-  while (history_.size() > history_limit_) history_.pop_front();
+  scroll_history();
+}
+
+void Session::push_line(std::string_view prefix, std::string_view prompt, std::string_view typed) {
+  // Written into the buffer of a line that scrolled away: most lines cost no allocation.
+  std::string line = std::move(spare_line_);
+  line.assign(prefix).append(prompt);
+  if (!typed.empty()) line.append(" ").append(typed);
+  push_line(std::move(line));
+}
+
+void Session::scroll_history() {
+  joined_valid_ = false;
+  while (history_.size() > history_limit_) {
+    spare_line_ = std::move(history_.front());
+    history_.pop_front();
+  }
 }
 
 void Session::message(std::string line) { push_line(std::move(line)); }
 
 std::string Session::history() const {
-  std::string out;
-  for (const auto& line : history_) {
-    if (!out.empty()) out += "\r\n";
-    out += line;
+  // Joined once for every change, not for every read (a waiting caller reads it again and again).
+  if (!joined_valid_) {
+    std::size_t size = 0;
+    for (const auto& line : history_) size += line.size() + 2;
+    joined_.clear();
+    joined_.reserve(size);
+    for (const auto& line : history_) {
+      if (!joined_.empty()) joined_ += "\r\n";
+      joined_ += line;
+    }
+    joined_valid_ = true;
   }
-  return out;
+  return joined_;
 }
 
 void Session::set_history_limit(std::size_t lines) {
   history_limit_ = std::max<std::size_t>(lines, 1);
-  while (history_.size() > history_limit_) history_.pop_front();
+  scroll_history();
 }
 
 bool Session::wants_point() const { return !dialog_ && current_prompt().takes_point; }
@@ -227,16 +256,17 @@ std::optional<Point> Session::parse_point(std::string_view t) const {
     if (!d || !a) return std::nullopt;
     v = rotate({*d, 0}, *a);
   } else {
-    std::vector<double> parts;
+    double parts[3];
+    std::size_t count = 0;
     while (true) {
       auto comma = t.find(',');
       auto n = parse_number(t.substr(0, comma));
-      if (!n) return std::nullopt;
-      parts.push_back(*n);
+      if (!n || count == 3) return std::nullopt;  // x,y or x,y,z only
+      parts[count++] = *n;
       if (comma == std::string_view::npos) break;
       t.remove_prefix(comma + 1);
     }
-    if (parts.size() != 2 && parts.size() != 3) return std::nullopt;
+    if (count != 2 && count != 3) return std::nullopt;
     v = {parts[0], parts[1]};
   }
   if (world) return relative ? last_point_ + v : v;

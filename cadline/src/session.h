@@ -82,7 +82,8 @@ class Session {
 
  private:
   void type_byte(unsigned char c);
-  void finish_input(Input in);
+  // `shown`: the prompt just worked out for this input, when the caller has it.
+  void finish_input(Input in, const Prompt* shown = nullptr);
   void run_at_command_prompt(const std::string& text);
   void start(std::unique_ptr<Command> cmd, bool as_transparent);
   void dispatch(const Input& in);
@@ -91,6 +92,9 @@ class Session {
   Prompt current_prompt() const;
   std::string prompt_text() const;
   void push_line(std::string line);
+  // prefix + prompt, then " " + typed when something was typed.
+  void push_line(std::string_view prefix, std::string_view prompt, std::string_view typed);
+  void scroll_history();  // drops the lines over the limit
 
   std::vector<Entity> entities_;
   std::uint32_t next_handle_ = 1;
@@ -102,6 +106,9 @@ class Session {
 
   std::deque<std::string> history_;
   std::size_t history_limit_ = 1000;
+  std::string spare_line_;              // the buffer of the last line that scrolled away
+  mutable std::string joined_;          // history() as last joined
+  mutable bool joined_valid_ = false;
   std::string pending_;
   std::unique_ptr<Command> command_;
   std::unique_ptr<Command> transparent_;

@@ -21,7 +21,20 @@ std::string upper(std::string_view s) {
   return out;
 }
 
-bool iequals(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+bool iequals(std::string_view a, std::string_view b) {
+  // upper(a) == upper(b), byte by byte, each side keeping its own trail bytes as they are.
+  if (a.size() != b.size()) return false;
+  bool trail_a = false, trail_b = false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+    const auto fa = !trail_a && ca >= 'a' && ca <= 'z' ? ca - 'a' + 'A' : ca;
+    const auto fb = !trail_b && cb >= 'a' && cb <= 'z' ? cb - 'a' + 'A' : cb;
+    if (fa != fb) return false;
+    trail_a = !trail_a && is_lead_byte(ca);
+    trail_b = !trail_b && is_lead_byte(cb);
+  }
+  return true;
+}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
@@ -63,8 +76,11 @@ std::optional<int> parse_int(std::string_view s) {
 
 std::string fixed4(double v) {
   if (std::fabs(v) < 0.00005) v = 0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4f", v);
+  char buf[400];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
+  if (ec == std::errc() && end - buf < 64) return std::string(buf, end);
+  // A number too long for the 63 characters this text has always been cut to.
+  std::snprintf(buf, 64, "%.4f", v);
   return buf;
 }
 

@@ -133,7 +133,7 @@ class TextCommand : public Command {
 
   Step step_ = Step::Start;
   std::string justify_;
-  std::string point_prompt_;
+  const char* point_prompt_ = "";
   Point insert_;
 };
 

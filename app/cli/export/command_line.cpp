@@ -15,35 +15,62 @@ std::vector<std::string> CommandLine::values(const std::string& name) const {
   return it == given.end() ? std::vector<std::string>{} : it->second;
 }
 
-CommandLine parse_command_line(const std::vector<std::string>& words, const std::vector<OptionRule>& options) {
-  CommandLine out;
+struct CommandLineParser::Parts {
   CLI::App app;
-  app.set_help_flag();  // help is the program's own, with its own text
-  app.allow_extras();
-  std::vector<std::pair<const OptionRule*, CLI::Option*>> added;
-  for (const OptionRule& rule : options) {
-    const std::string key = rule.names.substr(0, rule.names.find(','));
-    CLI::Option* o = app.add_option(rule.names, out.given[key])->allow_extra_args(false)->take_all();
-    added.emplace_back(&rule, o);
+  std::vector<OptionRule> rules;
+  std::vector<std::string> keys;                  // by rule: the first of its names
+  std::vector<std::vector<std::string>> values;   // by rule: what CLI11 writes into
+  std::vector<CLI::Option*> options;              // by rule
+};
+
+CommandLineParser::CommandLineParser(std::vector<OptionRule> rules) : parts_(std::make_unique<Parts>()) {
+  Parts& p = *parts_;
+  p.rules = std::move(rules);
+  p.values.resize(p.rules.size());  // never resized again: CLI11 holds references into it
+  p.app.set_help_flag();            // help is the program's own, with its own text
+  p.app.allow_extras();
+  for (std::size_t i = 0; i < p.rules.size(); ++i) {
+    const OptionRule& rule = p.rules[i];
+    p.keys.push_back(rule.names.substr(0, rule.names.find(',')));
+    p.options.push_back(p.app.add_option(rule.names, p.values[i])->allow_extra_args(false)->take_all());
   }
+}
+
+CommandLineParser::~CommandLineParser() = default;
+
+CommandLine CommandLineParser::parse(const std::vector<std::string>& words) {
+  Parts& p = *parts_;
+  CommandLine out;
+  for (auto& v : p.values) v.clear();  // an option not on this line leaves its variable as it was
+  p.app.clear();
   std::vector<std::string> reversed(words.rbegin(), words.rend());
+  std::string error;
+  bool failed = false;
   try {
-    app.parse(reversed);
+    p.app.parse(reversed);
   } catch (const CLI::ParseError& e) {
-    out.error = e.what();
-    for (const auto& [rule, o] : added)
-      if (out.error.starts_with(o->get_name() + ":")) out.error = rule->missing_value;
+    failed = true;
+    error = e.what();
+    for (std::size_t i = 0; i < p.rules.size(); ++i)
+      if (error.starts_with(p.options[i]->get_name() + ":")) error = p.rules[i].missing_value;
+  }
+  for (std::size_t i = 0; i < p.rules.size(); ++i) out.given[p.keys[i]] = p.values[i];
+  if (failed) {
+    out.error = std::move(error);
     return out;
   }
-  for (const auto& [rule, o] : added) {
-    const std::string key = rule->names.substr(0, rule->names.find(','));
-    if (!rule->repeatable && out.given[key].size() > 1) {
-      out.error = key + " is given more than once";
+  for (std::size_t i = 0; i < p.rules.size(); ++i) {
+    if (!p.rules[i].repeatable && p.values[i].size() > 1) {
+      out.error = p.keys[i] + " is given more than once";
       return out;
     }
   }
-  out.rest = app.remaining();
+  out.rest = p.app.remaining();
   return out;
+}
+
+CommandLine parse_command_line(const std::vector<std::string>& words, const std::vector<OptionRule>& options) {
+  return CommandLineParser(options).parse(words);
 }
 
 }  // namespace zumora::exporter

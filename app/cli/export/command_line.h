@@ -2,6 +2,7 @@
 // Options of a command line taken out of its words (CLI11 does the parsing); what is not one
 // of the named options stays in order in `rest`, for the caller's own BOX=VALUE words.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,5 +25,21 @@ struct CommandLine {
 };
 
 CommandLine parse_command_line(const std::vector<std::string>& words, const std::vector<OptionRule>& options);
+
+// The same, set up once for many command lines with the same options (a batch's lines):
+// setting the options up costs more than reading a line.
+class CommandLineParser {
+ public:
+  explicit CommandLineParser(std::vector<OptionRule> options);
+  ~CommandLineParser();
+  CommandLineParser(const CommandLineParser&) = delete;
+  CommandLineParser& operator=(const CommandLineParser&) = delete;
+
+  CommandLine parse(const std::vector<std::string>& words);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace zumora::exporter

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <mutex>
 
 #include "command_line.h"
 #include "json_reader.h"
@@ -59,10 +60,16 @@ std::optional<Flow> parse_flow(std::string_view text) {
 ParsedElement parse_element(const std::vector<std::string>& words) {
   ParsedElement out;
   ElementRequest& r = out.request;
-  const CommandLine line = parse_command_line(words, {{"--option", "--option needs a value", true},
-                                                      {"--at", "--at needs a value"},
-                                                      {"--angle", "--angle needs a value"},
-                                                      {"--button", "--button needs a value"}});
+  // Set up once: a batch parses one line for each element.
+  static std::mutex lock;
+  static CommandLineParser parser({{"--option", "--option needs a value", true},
+                                   {"--at", "--at needs a value"},
+                                   {"--angle", "--angle needs a value"},
+                                   {"--button", "--button needs a value"}});
+  const CommandLine line = [&] {
+    const std::scoped_lock hold(lock);
+    return parser.parse(words);
+  }();
   if (!line.error.empty()) return {{}, line.error};
   for (const auto& v : line.values("--option")) {
     const auto kv = key_value(v);

@@ -21,6 +21,7 @@ std::optional<char> key_code(std::string_view name) {
 }  // namespace
 
 std::string replace_key_names(std::string_view text) {
+  if (text.find('{') == std::string_view::npos) return std::string(text);  // no name to replace
   std::string out;
   out.reserve(text.size());
   std::size_t i = 0;

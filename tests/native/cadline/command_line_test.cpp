@@ -210,6 +210,29 @@ TEST(History, OldLinesScrollAwayBeyondTheLimit) {
   EXPECT_EQ(cad.history(), "ｺﾏﾝﾄﾞ: ID\r\n点を指定: 2,2\r\nX = 2.0000     Y = 2.0000     Z = 0.0000");
 }
 
+// Lines that scroll away lend their buffers to new lines of other lengths, and a read keeps
+// the joined text only until the next change: every read shows the lines as they are now.
+TEST(History, EveryReadShowsTheLinesAsTheyAreNow) {
+  Cad cad;
+  cad.set_history_limit(2);
+  cad.type("ID 12345.5,6\r");
+  const std::string point = "X = 12345.5000     Y = 6.0000     Z = 0.0000";
+  EXPECT_EQ(cad.history(), "点を指定: 12345.5,6\r\n" + point);
+  cad.type("L ");
+  EXPECT_EQ(cad.history(), point + "\r\nｺﾏﾝﾄﾞ: L");
+  cad.set_history_limit(1);
+  EXPECT_EQ(cad.history(), "ｺﾏﾝﾄﾞ: L");
+  cad.set_history_limit(6);
+  cad.type("0,0 'ID 5,5 ");  // a transparent command ended by spaces: its prompt shows ">>"
+  EXPECT_EQ(cad.history(),
+            "ｺﾏﾝﾄﾞ: L\r\n始点を指定: 0,0\r\n次の点を指定 または [元に戻す(U)]: 'ID\r\n>>点を指定: 5,5\r\n"
+            "X = 5.0000     Y = 5.0000     Z = 0.0000\r\nｺﾏﾝﾄﾞ再開.");
+  cad.type("\x1b");
+  EXPECT_EQ(cad.history(),
+            "始点を指定: 0,0\r\n次の点を指定 または [元に戻す(U)]: 'ID\r\n>>点を指定: 5,5\r\n"
+            "X = 5.0000     Y = 5.0000     Z = 0.0000\r\nｺﾏﾝﾄﾞ再開.\r\n次の点を指定 または [元に戻す(U)]: *ｷｬﾝｾﾙ*");
+}
+
 TEST(Picks, ArePointsOnlyWhereAPointIsAsked) {
   Cad cad;
   EXPECT_FALSE(cad.wants_point());

@@ -28,6 +28,32 @@ TEST(Batch, LinesWithQuotesCommentsAndJapanese) {
   EXPECT_EQ(b.elements[1].angle, 90);
 }
 
+// One option parser serves every line: nothing of one line's options may carry over to the
+// next, nor anything of a line it refused.
+TEST(Batch, EachLineHasOnlyItsOwnOptions) {
+  const ParsedBatch b = parse("frmW1_10 --at 5,6 --angle 30 --button Command8 --option LAYER=1 --option X=2\n"
+                              "frmW2_10\n"
+                              "frmW2_10 --option LAYER=0\n");
+  ASSERT_EQ(b.error, "");
+  ASSERT_EQ(b.elements.size(), 3u);
+  EXPECT_EQ(b.elements[0].options.size(), 2u);
+  EXPECT_EQ(b.elements[0].button, "Command8");
+  const ElementRequest& bare = b.elements[1];
+  EXPECT_EQ(bare.at.x, 0);
+  EXPECT_EQ(bare.at.y, 0);
+  EXPECT_FALSE(bare.angle);
+  EXPECT_FALSE(bare.button);
+  EXPECT_TRUE(bare.options.empty());
+  EXPECT_EQ(b.elements[2].options.size(), 1u);
+
+  EXPECT_EQ(parse("frmW1_10 --at\n").error, "line 1: --at needs a value");
+  EXPECT_EQ(parse("frmW1_10 --at 1,1 --at 2,2\n").error, "line 1: --at is given more than once");
+  const ParsedBatch after = parse("frmW1_10 --at 3,4\nfrmW1_10\n");
+  ASSERT_EQ(after.error, "");
+  EXPECT_EQ(after.elements[0].at.x, 3);
+  EXPECT_EQ(after.elements[1].at.x, 0);
+}
+
 TEST(Batch, JsonArrayOfObjectsAndStrings) {
   const ParsedBatch b = parse(u8(
       u8"\xEF\xBB\xBF [ {\"dialog\": \"frmW1_10\", \"fields\": {\"W\": 2400, \"壁厚\": \"200\"},\n"
