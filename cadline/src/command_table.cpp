@@ -10,7 +10,7 @@ namespace cadline::detail {
 namespace {
 
 struct Entry {
-  const char* name;
+  std::string_view name;
   std::unique_ptr<Command> (*make)();
 };
 
@@ -29,7 +29,7 @@ constexpr Entry kCommands[] = {
 
 const Entry* find(std::string_view name) {
   for (const auto& e : kCommands)  // the names are upper-case: the same as upper(name) == e.name
-    if (iequals(name, e.name)) return &e;
+    if (e.name.size() == name.size() && iequals(name, e.name)) return &e;
   return nullptr;
 }
 

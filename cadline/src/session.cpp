@@ -189,25 +189,21 @@ std::string Session::command_line() const {
   return line;
 }
 
-void Session::push_line(std::string line) {
-  history_.push_back(std::move(line));
-  scroll_history();
+std::string& Session::next_history_line() {
+  joined_valid_ = false;
+  if (history_.size() < history_limit_) return history_.emplace_back();
+  // Full: the oldest line scrolls away and the new one takes its place (and its buffer).
+  std::string& slot = history_[history_first_];
+  history_first_ = (history_first_ + 1) % history_.size();
+  return slot;
 }
+
+void Session::push_line(std::string line) { next_history_line() = std::move(line); }
 
 void Session::push_line(std::string_view prefix, std::string_view prompt, std::string_view typed) {
-  // Written into the buffer of a line that scrolled away: most lines cost no allocation.
-  std::string line = std::move(spare_line_);
+  std::string& line = next_history_line();
   line.assign(prefix).append(prompt);
   if (!typed.empty()) line.append(" ").append(typed);
-  push_line(std::move(line));
-}
-
-void Session::scroll_history() {
-  joined_valid_ = false;
-  while (history_.size() > history_limit_) {
-    spare_line_ = std::move(history_.front());
-    history_.pop_front();
-  }
 }
 
 void Session::message(std::string line) { push_line(std::move(line)); }
@@ -219,9 +215,9 @@ std::string Session::history() const {
     for (const auto& line : history_) size += line.size() + 2;
     joined_.clear();
     joined_.reserve(size);
-    for (const auto& line : history_) {
+    for (std::size_t i = 0; i < history_.size(); ++i) {
       if (!joined_.empty()) joined_ += "\r\n";
-      joined_ += line;
+      joined_ += history_[(history_first_ + i) % history_.size()];
     }
     joined_valid_ = true;
   }
@@ -230,7 +226,12 @@ std::string Session::history() const {
 
 void Session::set_history_limit(std::size_t lines) {
   history_limit_ = std::max<std::size_t>(lines, 1);
-  scroll_history();
+  // Oldest first again, then the lines over the new limit dropped from the front.
+  std::rotate(history_.begin(), history_.begin() + static_cast<std::ptrdiff_t>(history_first_), history_.end());
+  history_first_ = 0;
+  if (history_.size() > history_limit_)
+    history_.erase(history_.begin(), history_.end() - static_cast<std::ptrdiff_t>(history_limit_));
+  joined_valid_ = false;
 }
 
 bool Session::wants_point() const { return !dialog_ && current_prompt().takes_point; }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,7 +93,7 @@ class Session {
   void push_line(std::string line);
   // prefix + prompt, then " " + typed when something was typed.
   void push_line(std::string_view prefix, std::string_view prompt, std::string_view typed);
-  void scroll_history();  // drops the lines over the limit
+  std::string& next_history_line();  // where the next line goes; the oldest scrolls away when full
 
   std::vector<Entity> entities_;
   std::uint32_t next_handle_ = 1;
@@ -104,9 +103,12 @@ class Session {
   std::vector<Ucs> ucs_stack_;
   Point last_point_;
 
-  std::deque<std::string> history_;
+  // The history's lines, oldest first until there are history_limit_ of them; from then on a
+  // ring whose oldest line is at history_first_, each new line written over the oldest (in its
+  // buffer: a full history takes new lines without allocating).
+  std::vector<std::string> history_;
+  std::size_t history_first_ = 0;
   std::size_t history_limit_ = 1000;
-  std::string spare_line_;              // the buffer of the last line that scrolled away
   mutable std::string joined_;          // history() as last joined
   mutable bool joined_valid_ = false;
   std::string pending_;
