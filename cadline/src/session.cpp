@@ -18,7 +18,17 @@ Session::Session(Release r, FileAccess f) : release(r), files(std::move(f)) { la
 // ---------------------------------------------------------------- typing
 
 void Session::type(std::string_view bytes) {
-  for (char c : bytes) type_byte(static_cast<unsigned char>(c));
+  for (std::size_t i = 0; i < bytes.size();) {
+    // A run of printable characters only adds to the typed input: taken in one step.
+    std::size_t end = i;
+    while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) > ' ') ++end;
+    if (end > i && !dialog_) {
+      pending_.append(bytes.substr(i, end - i));
+      i = end;
+    } else {
+      type_byte(static_cast<unsigned char>(bytes[i++]));
+    }
+  }
 }
 
 void Session::type_byte(unsigned char c) {
