@@ -134,9 +134,7 @@ const flows::Element element_2000{
     .read = sliding_window,
     .draw =
         [](Routine& r, const Bindings& b) {
-          r.layer(layers::section);
-          r.pause();
-          r.script(left_jamb, b);
+          command_group(r, layers::section, left_jamb, b, StepKind::script);
           return after_left_jamb(r, b, StepKind::direct);
         },
 };
@@ -145,9 +143,7 @@ const flows::Element element_98{
     .read = sliding_window,
     .draw =
         [](Routine& r, const Bindings& b) {
-          r.layer(layers::section);
-          r.pause();
-          r.direct(std::string(left_jamb) + " ", b);
+          command_group(r, layers::section, std::string(left_jamb) + " ", b);
           return after_left_jamb(r, b, StepKind::wait);
         },
 };

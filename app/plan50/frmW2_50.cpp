@@ -120,9 +120,7 @@ const flows::Element element_2000{
     .read = fixed_window,
     .draw =
         [](Routine& r, const Bindings& b) {
-          r.layer(layers::section);
-          r.pause();
-          r.script(left_jamb, b);
+          command_group(r, layers::section, left_jamb, b, StepKind::script);
           jamb_and_stiles(r, b);
           r.pause();
           r.layer(layers::section);

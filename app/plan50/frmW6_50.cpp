@@ -125,9 +125,7 @@ const flows::Element element_2000{
     .read = steel_door,
     .draw =
         [](Routine& r, const Bindings& b) {
-          r.layer(layers::section);
-          r.pause();
-          r.script(jamb_start, b);
+          command_group(r, layers::section, jamb_start, b, StepKind::script);
           r.direct(jamb_rest, b);
           return after_left_jamb(r, b);
         },

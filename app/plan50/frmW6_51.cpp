@@ -112,9 +112,7 @@ const flows::Element element_2000{
     .read = wooden_door,
     .draw =
         [](Routine& r, const Bindings& b) {
-          r.layer(layers::section);
-          r.pause();
-          r.script(left_jamb, b);
+          command_group(r, layers::section, left_jamb, b, StepKind::script);
           return after_left_jamb(r, b);
         },
 };
