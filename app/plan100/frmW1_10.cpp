@@ -4,6 +4,7 @@
 #include "frmW1_10.h"
 
 #include "../shell/button_column.h"
+#include "../shell/command_group.h"
 #include "../shell/field_read.h"
 #include "../shell/flows.h"
 #include "layers.h"
@@ -82,20 +83,14 @@ const flows::Element element_2000{
         },
     .draw =
         [](Routine& r, const Bindings& b) {
-          r.layer(layers::section);
-          r.pause();
-          r.script("LINE @ @0,{-D} ", b);
+          command_group(r, layers::section, "LINE @ @0,{-D} ", b, StepKind::script);
           r.pause();
           r.direct("LINE @{W},[Text2] @0,{-D} ", b);  // leaves LINE waiting; the script cancels it
-          r.layer(layers::outline);
-          r.pause();
-          r.script("LINE @{-W},[Text2] @{W},0 ", b);
+          command_group(r, layers::outline, "LINE @{-W},[Text2] @{W},0 ", b, StepKind::script);
           r.pause();
           r.script("LINE @0,{-D} @{-W},0 ", b);
           r.pause();
-          r.layer(layers::section);
-          r.pause();
-          r.direct("LINE @0,{D/2+20} @{W/2+50},0 ", b);
+          command_group(r, layers::section, "LINE @0,{D/2+20} @{W/2+50},0 ", b);
           r.script("LINE @-100,-40 @{W/2+50},0 ", b);
           r.pause();
           r.layer(layers::arrow);
@@ -109,16 +104,10 @@ const flows::Element element_98{
     .read = [](Routine& r) { return sliding_window(r.numeric("Text1"), r.numeric("Text2")); },
     .draw =
         [](Routine& r, const Bindings& b) {
-          r.layer(layers::section);
-          r.pause();
-          r.direct("LINE @0,0 @0,{-D}   ", b);
+          command_group(r, layers::section, "LINE @0,0 @0,{-D}   ", b);
           r.direct("@{W},{D} @0,{-D}  ", b);
-          r.layer(layers::outline);
-          r.pause();
-          r.direct("LINE @{-W},{D} @{W},0   @0,{-D} @{-W},0  ", b);
-          r.layer(layers::section);
-          r.pause();
-          r.direct("LINE @0,{D/2+20} @{W/2+50},0   @-100,-40 @{W/2+50},0  ", b);
+          command_group(r, layers::outline, "LINE @{-W},{D} @{W},0   @0,{-D} @{-W},0  ", b);
+          command_group(r, layers::section, "LINE @0,{D/2+20} @{W/2+50},0   @-100,-40 @{W/2+50},0  ", b);
           r.layer(layers::arrow);
           r.pause();
           return flows::LastCommand{std::string(opening_mark)};

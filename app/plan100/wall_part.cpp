@@ -1,5 +1,6 @@
 #include "wall_part.h"
 
+#include "../shell/command_group.h"
 #include "layers.h"
 
 namespace zumora::plan100 {
@@ -22,33 +23,23 @@ double hinge_offset(Routine& r, std::string_view side_box) {
 }
 
 void jambs_2000(Routine& r, const Bindings& b) {
-  r.layer(layers::section);
-  r.pause();
-  r.script("LINE @0,0 @0,{-D} ", b);
+  command_group(r, layers::section, "LINE @0,0 @0,{-D} ", b, StepKind::script);
   r.direct("LINE @{W},{D} @0,{-D}  ", b);
 }
 
 void jambs_98(Routine& r, const Bindings& b, bool pause_before_right) {
-  r.layer(layers::section);
-  r.pause();
-  r.direct("LINE @0,0 @0,{-D}  ", b);
+  command_group(r, layers::section, "LINE @0,0 @0,{-D}  ", b);
   if (pause_before_right) r.pause();
   r.direct("LINE @{W},{D} @0,{-D}  ", b);
 }
 
 void faces_and_glass(Routine& r, const Bindings& b) {
-  r.layer(layers::outline);
-  r.pause();
-  r.direct("LINE @{-W},{D} @{W},0   @0,{-D} @{-W},0  ", b);
-  r.layer(layers::section);
-  r.pause();
-  r.direct("LINE @0,{D/2} @{W},0  ", b);
+  command_group(r, layers::outline, "LINE @{-W},{D} @{W},0   @0,{-D} @{-W},0  ", b);
+  command_group(r, layers::section, "LINE @0,{D/2} @{W},0  ", b);
 }
 
 flows::LastCommand mark_then_outline(Routine& r, const Bindings& b, std::string_view mark, std::string_view last) {
-  r.layer(layers::arrow);
-  r.pause();
-  r.direct(mark, b);
+  command_group(r, layers::arrow, mark, b);
   r.layer(layers::outline);
   r.pause();
   return {std::string(last)};
