@@ -12,6 +12,19 @@ bool WatchLinks::LinkTo(HWND main) {
   return false;
 }
 
+bool WatchLinks::LinkKnown(HWND main, HWND text_window) {
+  if (!main || !text_window) return false;
+  DWORD main_process = 0, text_process = 0;
+  ::GetWindowThreadProcessId(main, &main_process);
+  ::GetWindowThreadProcessId(text_window, &text_process);
+  if (main_process == 0 || main_process != text_process) return false;  // a handle taken by another program
+  table_[0] = TAcList{};
+  table_[0].AcWndHnd = main;
+  table_[0].TxWndHnd = text_window;
+  count_ = 1;
+  return SelectInstance(0);
+}
+
 namespace {
 
 // A key tap shows up as "pressed since the last call" or as a flip of the toggle bit; the
@@ -40,11 +53,17 @@ void pump_own_messages() {
 
 }  // namespace
 
-TAcThread::TAcThread(HWND watch, long interval, const StopSet& stops, bool escape_check)
+TAcThread::TAcThread(HWND watch, long interval, const StopSet& stops, bool escape_check, HWND watch_text_window)
     // A zero or negative interval would spin at the highest priority or sleep for ever.
     : interval_ms_(interval < 1 ? 1u : static_cast<DWORD>(interval)), stops_(stops), escape_check_(escape_check) {
-  links_.Search();
-  if (links_.LinkTo(watch)) {
+  // The direct link spares a wait the search of every other CAD running, whose cost grows
+  // with their number.
+  bool linked = links_.LinkKnown(watch, watch_text_window);
+  if (!linked) {
+    links_.Search();
+    linked = links_.LinkTo(watch);
+  }
+  if (linked) {
     snapshot_history_ = window_text(links_.history());
     snapshot_cmdline_ = window_text(links_.command_line());
   }

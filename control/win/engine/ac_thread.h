@@ -16,14 +16,20 @@ namespace orvessa::win {
 class WatchLinks : public TALinks {
  public:
   bool LinkTo(HWND main);
+  // Links the instance whose windows the caller already knows, checked as any link is;
+  // false when they no longer make an instance.
+  bool LinkKnown(HWND main, HWND text_window);
   HWND command_line() const { return cmdline_; }
   HWND history() const { return history_; }
 };
 
 class TAcThread {
  public:
-  // Searches and links its own table and takes the snapshot (on the calling thread).
-  TAcThread(HWND watch, long interval, const StopSet& stops, bool escape_check = true);
+  // Links its own table and takes the snapshot (on the calling thread). Given the watched
+  // instance's text window, it links that instance directly; otherwise, or when those windows
+  // no longer make an instance, it searches every running CAD and links the watched one.
+  TAcThread(HWND watch, long interval, const StopSet& stops, bool escape_check = true,
+            HWND watch_text_window = nullptr);
   TAcThread(const TAcThread&) = delete;
   TAcThread& operator=(const TAcThread&) = delete;
 

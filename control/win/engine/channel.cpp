@@ -53,7 +53,7 @@ LRESULT TOrvex::Deliver(const std::string& text) {
 }
 
 int32_t TOrvex::WaitFor(int stop_mask, const std::string* deliver_first) {
-  TAcThread thread(main_, interval, StopSet::from_mask(static_cast<unsigned>(stop_mask)));
+  TAcThread thread(main_, interval, StopSet::from_mask(static_cast<unsigned>(stop_mask)), true, text_);
   if (deliver_first) Deliver(*deliver_first);
   return thread.Run();
 }
