@@ -71,6 +71,19 @@ bool LinkedControl::start(const std::string& dll_path, bool alone) {
   return true;
 }
 
+void bring_to_front(HWND window) {
+  if (!SetForegroundWindow(window)) return;
+  const DWORD start = GetTickCount();
+  while (GetForegroundWindow() != window && GetTickCount() - start < 5000) Sleep(0);
+}
+
+OwnWindow::OwnWindow()
+    : window_(CreateWindowExA(0, "STATIC", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                              nullptr, GetModuleHandleA(nullptr), nullptr)) {}
+OwnWindow::~OwnWindow() {
+  if (window_) DestroyWindow(window_);
+}
+
 std::wstring wide(const std::string& cp932) {
   const int n = MultiByteToWideChar(932, 0, cp932.data(), static_cast<int>(cp932.size()), nullptr, 0);
   std::wstring out(static_cast<size_t>(n), L'\0');

@@ -61,6 +61,24 @@ class LinkedControl {
   std::optional<EmbeddedHost> host_;  // created once the control is registered
 };
 
+// Brings `window` to the front and returns once it is there (at most 5 s), checking as often
+// as the scheduler allows: the platform's own time for a switch.
+void bring_to_front(HWND window);
+
+// A visible window of the benchmark's own, to put in front before a timed switch to a CAD,
+// as a dialog is in front when its button is clicked.
+class OwnWindow {
+ public:
+  OwnWindow();
+  ~OwnWindow();
+  OwnWindow(const OwnWindow&) = delete;
+  OwnWindow& operator=(const OwnWindow&) = delete;
+  void to_front() const { bring_to_front(window_); }
+
+ private:
+  HWND window_;
+};
+
 // The performance counter in seconds (<chrono> does not build with a CP932 execution
 // character set).
 inline double seconds_now() {

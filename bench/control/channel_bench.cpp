@@ -1,6 +1,7 @@
 // The control's own costs, each beside its reference measured in the same run:
 //  - AcCommand (through the automation interface, as the program calls it) against one raw
 //    copy-data message of the same bytes to the same window;
+//  - AcActive against the platform's bare switch of the foreground window to the CAD;
 //  - AcSerch with 1, 10 and 50 stand-in CADs running, against one bare walk of the same
 //    top-level windows reading each one's class and caption (what any search must do);
 //  - a wait (Ac_SendCommand of a command that ends at the command prompt) with 50 unrelated
@@ -43,6 +44,30 @@ long walk_top_windows() {
   return seen;
 }
 
+// AcActive against the bare switch, each time from a window of this program in front.
+void activation_row(const Control& c, HWND cad_main, int rounds) {
+  const OwnWindow own;
+  const DISPID ac_active = c.IdOf(L"AcActive");
+  double active = 1e30, bare = 1e30;
+  for (int r = 0; r < rounds; ++r) {
+    double a = 0, b = 0;
+    for (int i = 0; i < 20; ++i) {
+      own.to_front();
+      double start = seconds_now();
+      c.Call(ac_active);
+      a += seconds_now() - start;
+      own.to_front();
+      start = seconds_now();
+      bring_to_front(cad_main);
+      b += seconds_now() - start;
+    }
+    active = std::min(active, a / 20);
+    bare = std::min(bare, b / 20);
+  }
+  std::printf("AcActive %.2f ms; bare switch to the CAD %.2f ms; ratio %.2f\n", active * 1e3, bare * 1e3, active / bare);
+  std::fflush(stdout);
+}
+
 void search_row(const Control& c, int rounds, size_t running) {
   long found = 0;
   const double search = best_per_call(rounds, 5, [&] { found = c.Call(L"AcSerch").value.AsLong(); });
@@ -61,11 +86,15 @@ int run(const std::string& dll, int rounds) {
   const HWND main = cads.at(0).main();
 
   // AcCommand: the key name becomes the byte it names; the raw message carries that byte.
+  // Called by its dispatch identifier, as the program calls it.
+  const DISPID ac_command = c.IdOf(L"AcCommand");
   const Variant escape(L"{ESC}");
-  const double command = best_per_call(rounds, 200, [&] { c.Call(L"AcCommand", {escape}); });
+  const double command = best_per_call(rounds, 200, [&] { c.Call(ac_command, {escape}); });
   const double raw = best_per_call(rounds, 200, [&] { winetest::send_copy_data(main, "\x1b"); });
   std::printf("AcCommand %.1f us; raw copy-data %.1f us; ratio %.2f\n", command * 1e6, raw * 1e6, command / raw);
   std::fflush(stdout);
+
+  activation_row(c, main, rounds);
 
   // A wait: the command runs at once, so the wait costs its polls.
   const long interval = 20;

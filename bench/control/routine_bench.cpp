@@ -6,7 +6,8 @@
 // polling intervals for each wait (a wait arms on the first changed poll and classifies on
 // the next), the user's answer to each point prompt (answered `think_ms` after the prompt
 // shows, in both runs), and the CAD's own work: the routine's deliveries replayed right
-// after, each as raw copy-data messages to the same window (a script step's file written and
+// after, each as raw copy-data messages to the same window, and each activation as the
+// platform's bare switch of the foreground window to the CAD (a script step's file written and
 // run with the same two deliveries; a pick as Id, the point and the LASTPOINT read), timed
 // in the same run.
 //   zumora_routine_bench [ROUNDS]   (the best of ROUNDS runs of each routine, default 2)
@@ -89,16 +90,38 @@ void send_raw(const StandinCad& cad, std::string_view text) {
     for (const std::string& m : *messages) winetest::send_copy_data(cad.main(), m);
 }
 
-// The floor's fixed part (pauses, waits, answers) and the CAD's part, replayed raw.
+constexpr int kKinds = static_cast<int>(StepKind::pick) + 1;
+
+// Seconds spent on each kind of step.
+struct ByKind {
+  double at[kKinds] = {};
+  double& operator[](StepKind k) { return at[static_cast<int>(k)]; }
+  void add(const ByKind& o) {
+    for (int k = 0; k < kKinds; ++k) at[k] += o.at[k];
+  }
+};
+
+// The floor's fixed part (pauses, waits, answers) and the CAD's part, replayed raw; and
+// both again by kind of step, to show where a routine spends more than its floor.
 struct Floor {
   double fixed = 0, cad = 0;
+  ByKind by_kind;
   double total() const { return fixed + cad; }
+  void add(const Floor& o) {
+    fixed += o.fixed;
+    cad += o.cad;
+    by_kind.add(o.by_kind);
+  }
 };
 
 Floor replay(const StepList& list, const StandinCad& cad, const std::string& script_path) {
   Floor f;
+  const bench::OwnWindow own;
+  double untimed = 0;
   const double start = seconds_now();
   for (const zumora::Step& st : list.steps) {
+    const double fixed_before = f.fixed;
+    double step_start = seconds_now();
     switch (st.kind) {
       case StepKind::pause: f.fixed += pause_s; break;
       case StepKind::wait: f.fixed += 2 * interval_s; [[fallthrough]];
@@ -122,17 +145,42 @@ Floor replay(const StepList& list, const StandinCad& cad, const std::string& scr
         send_raw(cad, orvessa::set_variable_command("LASTPOINT"));
         send_raw(cad, "\r");
         break;
-      case StepKind::menu:      // none with the current layer
-      case StepKind::activate:  // bringing the CAD to the front is no command
+      case StepKind::activate: {
+        // The platform's bare switch, from a window of this program in front, as the
+        // dialog is when its button is clicked.
+        own.to_front();
+        const double switch_start = seconds_now();
+        untimed += switch_start - step_start;
+        step_start = switch_start;
+        bench::bring_to_front(cad.main());
+        break;
+      }
+      case StepKind::menu:  // none with the current layer
         break;
     }
+    f.by_kind[st.kind] += (seconds_now() - step_start) + (f.fixed - fixed_before);
   }
-  f.cad = seconds_now() - start;
+  f.cad = seconds_now() - start - untimed;
   return f;
+}
+
+// The program's executor, one step at a time (it keeps nothing between steps), timed by kind.
+double execute_timed(const StepList& list, zumora::ControlCalls& control, const zumora::Pause& pause, ByKind& spent) {
+  double total = 0;
+  for (const zumora::Step& st : list.steps) {
+    const StepList one{{st}, {}};
+    const double start = seconds_now();
+    zumora::execute(one, control, pause);
+    const double took = seconds_now() - start;
+    spent[st.kind] += took;
+    total += took;
+  }
+  return total;
 }
 
 struct Timing {
   double routine = 1e30;
+  ByKind routine_by_kind;
   Floor floor;
   bool escaped = false;  // a missed answer was ended by Escape: the time is not the routine's
 };
@@ -156,27 +204,25 @@ Timing run_once(const zumora::Dialog& d, const zumora::forms::Button& button, co
   double routine = 0;
   {
     PointTypist typist(cad);
+    // The user clicks each button in a window of the program, which is then in front.
+    const bench::OwnWindow dialog;
     if (lt2000) {
-      const double start = seconds_now();
-      zumora::execute(base_point, host.control(), host.pause());
-      routine += seconds_now() - start;
+      dialog.to_front();
+      routine += execute_timed(base_point, host.control(), host.pause(), t.routine_by_kind);
       // The user picks the base point between the two buttons (not timed).
       for (int i = 0; i < 3000 && !cad.idle(); ++i) Sleep(2);
     }
-    const double start = seconds_now();
-    zumora::execute(draw, host.control(), host.pause());
-    routine += seconds_now() - start;
+    dialog.to_front();
+    routine += execute_timed(draw, host.control(), host.pause(), t.routine_by_kind);
     t.escaped = typist.escaped();
   }
   t.routine = routine;
   cad.type("\x1b\x1b");
   Floor f = replay(draw, cad, script_path);
   if (lt2000) {
-    const Floor b = replay(base_point, cad, script_path);
     // Its Id is typed directly (no pick step): the point the user types after it is
     // outside both timings.
-    f.fixed += b.fixed;
-    f.cad += b.cad;
+    f.add(replay(base_point, cad, script_path));
   }
   cad.type("\x1b\x1b");
   t.floor = f;
@@ -200,7 +246,10 @@ int run_release(Release release, int rounds, double& worst) {
       for (int r = 0; r < rounds; ++r) {
         const Timing t = run_once(*d, b, cad, script_path);
         if (t.escaped) best.escaped = true;
-        if (t.routine < best.routine) best.routine = t.routine;
+        if (t.routine < best.routine) {
+          best.routine = t.routine;
+          best.routine_by_kind = t.routine_by_kind;
+        }
         if (r == 0 || t.floor.total() < best.floor.total()) best.floor = t.floor;
       }
       const double ratio = best.routine / best.floor.total();
@@ -209,6 +258,13 @@ int run_release(Release release, int rounds, double& worst) {
                   release == Release::lt98 ? "LT98" : "LT2000", std::string(d->form->name).c_str(),
                   std::string(b.name).c_str(), best.routine, best.floor.total(), best.floor.fixed, best.floor.cad, ratio,
                   best.escaped ? "  (a wait missed its answer: Escape)" : "");
+      // Where the routine took longer than its floor, by kind of step (milliseconds).
+      std::printf("       over the floor, ms:");
+      for (int k = 0; k < kKinds; ++k) {
+        const double over = best.routine_by_kind.at[k] - best.floor.by_kind.at[k];
+        if (best.routine_by_kind.at[k] > 0) std::printf(" %s %+.1f", zumora::step_kind_name(static_cast<StepKind>(k)), over * 1e3);
+      }
+      std::printf("\n");
       std::fflush(stdout);
     }
   }

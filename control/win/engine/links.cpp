@@ -94,7 +94,10 @@ bool TALinks::IsLinked() const { return is_autocad_window(main_); }
 void TALinks::Activate() {
   if (!IsLinked()) return;
   if (::SetForegroundWindow(main_)) {
-    for (int i = 0; i < 500 && ::GetForegroundWindow() != main_; ++i) ::Sleep(10);
+    // Up to 5 s for the switch, checked every millisecond or so: the switch itself takes a
+    // few milliseconds, and a coarser check would add most of its step to every routine.
+    const DWORD start = ::GetTickCount();
+    while (::GetForegroundWindow() != main_ && ::GetTickCount() - start < 5000) ::Sleep(1);
   }
   if (!::IsWindowEnabled(main_)) ::EnableWindow(main_, TRUE);
   if (::GetForegroundWindow() != main_) throw OrvexAbort();
