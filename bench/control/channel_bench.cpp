@@ -102,6 +102,14 @@ int run(const std::string& dll, int rounds) {
   const Variant id_command(L"ID 2,2 ");
   auto wait_once = [&] { c.Call(L"Ac_SendCommand", {id_command}); };
   const double wait_alone = best_per_call(rounds, 10, wait_once);
+  // What each poll reads: the history and the command line (and the snapshot reads the same).
+  const DISPID get_hist = c.IdOf(L"GetHist"), get_command_line = c.IdOf(L"GetCommandLine");
+  const double reads = best_per_call(rounds, 50, [&] {
+    c.Call(get_hist);
+    c.Call(get_command_line);
+  });
+  std::printf("one poll's reads (history and command line): %.2f ms\n", reads * 1e3);
+  std::fflush(stdout);
 
   search_row(c, rounds, 1);
   if (!cads.start(9)) return 1;
