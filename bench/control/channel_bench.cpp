@@ -91,7 +91,18 @@ int run(const std::string& dll, int rounds) {
   const Variant escape(L"{ESC}");
   const double command = best_per_call(rounds, 200, [&] { c.Call(ac_command, {escape}); });
   const double raw = best_per_call(rounds, 200, [&] { winetest::send_copy_data(main, "\x1b"); });
-  std::printf("AcCommand %.1f us; raw copy-data %.1f us; ratio %.2f\n", command * 1e6, raw * 1e6, command / raw);
+  // The same message with what every delivery also does: the input attached to the CAD's
+  // thread around the send, and the character 0 posted after it.
+  const DWORD cad_thread = GetWindowThreadProcessId(main, nullptr);
+  const double raw_delivery = best_per_call(rounds, 200, [&] {
+    AttachThreadInput(GetCurrentThreadId(), cad_thread, TRUE);
+    winetest::send_copy_data(main, "\x1b");
+    PostMessageA(main, WM_CHAR, 0, 0x00010001);
+    AttachThreadInput(GetCurrentThreadId(), cad_thread, FALSE);
+  });
+  std::printf("AcCommand %.1f us; raw copy-data %.1f us, ratio %.2f; raw with attach and posted character %.1f us, "
+              "ratio %.2f\n",
+              command * 1e6, raw * 1e6, command / raw, raw_delivery * 1e6, command / raw_delivery);
   std::fflush(stdout);
 
   activation_row(c, main, rounds);

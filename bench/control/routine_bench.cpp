@@ -4,7 +4,7 @@
 //
 // The floor of a routine is what no control could save: its pacing pauses (0.1 s each), two
 // polling intervals for each wait (a wait arms on the first changed poll and classifies on
-// the next), the user's answer to each point prompt (answered `think_ms` after the prompt
+// the next; one and a half on average for the wait on the user's point), the user's answer to each point prompt (answered `think_ms` after the prompt
 // shows, in both runs), and the CAD's own work: the routine's deliveries replayed right
 // after, each as raw copy-data messages to the same window, and each activation as the
 // platform's bare switch of the foreground window to the CAD (a script step's file written and
@@ -138,8 +138,10 @@ Floor replay(const StepList& list, const StandinCad& cad, const std::string& scr
         break;
       }
       case StepKind::pick:
-        // Id, the user's point, then LASTPOINT read through SETVAR: two waits.
-        f.fixed += think_ms / 1000.0 + 4 * interval_s;
+        // Id, the user's point, then LASTPOINT read through SETVAR: two waits. The point comes
+        // at any moment between two polls, so its wait ends one to two intervals after it:
+        // one and a half on average. The LASTPOINT wait takes its two.
+        f.fixed += think_ms / 1000.0 + 3.5 * interval_s;
         send_raw(cad, orvessa::pick_point_command(""));
         send_raw(cad, "1,1 ");
         send_raw(cad, orvessa::set_variable_command("LASTPOINT"));
