@@ -59,13 +59,8 @@ class DxfWriter {
   // The shortest text that reads back as the same double, never "-0", always with a point
   // or an exponent ("10.0", "0.5", "1e+20").
   void put_number(double v) {
-    if (v == 0) {  // every z, and "-0" too
-      out_ += "0.0\r\n";
-      return;
-    }
     char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    const std::string_view text = ec == std::errc() ? std::string_view(buf, static_cast<std::size_t>(end - buf)) : "0";
+    const std::string_view text = shortest(v, buf);
     out_ += text;
     if (text.find_first_of(".e") == std::string_view::npos) out_ += ".0";
     out_ += "\r\n";

@@ -84,12 +84,16 @@ std::string fixed4(double v) {
   return buf;
 }
 
-std::string shortest(double v) {
+std::string_view shortest(double v, char (&buf)[64]) {
   if (v == 0) v = 0;  // no "-0"
-  char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
   if (ec != std::errc()) return "0";
-  return std::string(buf, end);
+  return std::string_view(buf, static_cast<std::size_t>(end - buf));
+}
+
+std::string shortest(double v) {
+  char buf[64];
+  return std::string(shortest(v, buf));
 }
 
 std::string_view strip_underscore(std::string_view s) {

@@ -21,8 +21,10 @@ std::optional<double> parse_number(std::string_view s);
 std::optional<int> parse_int(std::string_view s);
 // Fixed notation with 4 decimals, never "-0.0000".
 std::string fixed4(double v);
-// Shortest text that reads back as the same double (DXF, SVG).
+// Shortest text that reads back as the same double (DXF, SVG), never "-0".
 std::string shortest(double v);
+// The same written into `buf`, for writers that put out many numbers: a view into `buf`.
+std::string_view shortest(double v, char (&buf)[64]);
 
 // Strips one "_" (international name) in front of a keyword or command name.
 std::string_view strip_underscore(std::string_view s);
