@@ -66,6 +66,7 @@ bool Cad::menu_item(std::string_view path) {
 const std::vector<std::string>& Cad::linetypes() const { return impl_->session.linetypes; }
 
 const std::vector<Entity>& Cad::entities() const { return impl_->session.entities(); }
+std::vector<Entity> Cad::take_entities() { return impl_->session.take_entities(); }
 const std::string& Cad::current_layer() const { return impl_->session.current_layer(); }
 std::vector<std::string> Cad::layers() const {
   std::vector<std::string> names;

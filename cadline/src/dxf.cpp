@@ -19,11 +19,24 @@ namespace {
 // the kanji (under STANDARD it would draw them as missing glyphs).
 constexpr std::string_view text_style = "KST32B";
 
-// Writes straight into one growing buffer: a drawing has hundreds of thousands of tags, and
-// a text made for every code and number would cost more than the writing itself.
+// Writes straight into a buffer: a drawing has hundreds of thousands of tags, and a text
+// made for every code and number would cost more than the writing itself. The buffer is
+// handed to the sink whenever it fills, so a large drawing is never held as text.
 class DxfWriter {
  public:
-  explicit DxfWriter(std::size_t expected_bytes) { out_.reserve(expected_bytes); }
+  explicit DxfWriter(const TextSink& sink) : sink_(sink) { out_.reserve(chunk_bytes + 4096); }
+  ~DxfWriter() { flush(); }
+  DxfWriter(const DxfWriter&) = delete;
+  DxfWriter& operator=(const DxfWriter&) = delete;
+
+  // Called between entities: the buffer goes out once it holds a chunk.
+  void maybe_flush() {
+    if (out_.size() >= chunk_bytes) flush();
+  }
+  void flush() {
+    if (!out_.empty()) sink_(out_);
+    out_.clear();
+  }
 
   void tag(int code, std::string_view value) {
     put_code(code);
@@ -46,9 +59,9 @@ class DxfWriter {
     tag(code + 10, p.y);
     tag(code + 20, 0.0);
   }
-  std::string take() { return std::move(out_); }
 
  private:
+  static constexpr std::size_t chunk_bytes = 1 << 16;
   // The group code right-aligned in three columns ("  0", " 10", "100").
   void put_code(int code) {
     if (code >= 0 && code < 100) {  // nearly every code: two spaces or one, then the digits
@@ -72,6 +85,7 @@ class DxfWriter {
     if (text.find_first_of(".e") == std::string_view::npos) out_ += ".0";
     out_ += "\r\n";
   }
+  const TextSink& sink_;
   std::string out_;
 };
 
@@ -184,10 +198,10 @@ void write_linetype(DxfWriter& w, const std::string& name) {
 
 }  // namespace
 
-std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers, const DxfStyle& style) {
-  // About 140 bytes an entity (a line's eight tags), so the buffer seldom grows.
-  DxfWriter w(4096 + entities.size() * 160);
-  Box box = extents(entities).value_or(Box{});
+void write_dxf(const std::vector<Layer>& layers, const std::optional<Box>& extents, const DxfStyle& style,
+               const EachEntity& each, const TextSink& sink) {
+  DxfWriter w(sink);
+  const Box box = extents.value_or(Box{});
 
   w.tag(0, "SECTION");
   w.tag(2, "HEADER");
@@ -240,10 +254,20 @@ std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Laye
 
   w.tag(0, "SECTION");
   w.tag(2, "ENTITIES");
-  for (const auto& e : entities) write_entity(w, e);
+  each([&](const Entity& e) {
+    write_entity(w, e);
+    w.maybe_flush();
+  });
   w.tag(0, "ENDSEC");
   w.tag(0, "EOF");
-  return w.take();
+}
+
+std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers, const DxfStyle& style) {
+  std::string out;
+  // About 140 bytes an entity (a line's eight tags), so the text seldom grows.
+  out.reserve(4096 + entities.size() * 160);
+  write_dxf(layers, extents(entities), style, cadline::each_of(entities), [&](std::string_view chunk) { out += chunk; });
+  return out;
 }
 
 }  // namespace cadline::detail

@@ -6,6 +6,8 @@
 
 #include "cadline/cad.h"
 #include "cadline/picture.h"
+#include "cadline/streamed.h"
+#include "geometry.h"
 
 namespace cadline::detail {
 
@@ -15,6 +17,11 @@ struct DxfStyle {
   double linetype_scale = 1;
   LayerLooks looks;
 };
+void write_dxf(const std::vector<Layer>& layers, const std::optional<Box>& extents, const DxfStyle& style,
+               const EachEntity& each, const TextSink& sink);
+void write_svg(const std::vector<Layer>& layers, const std::optional<Box>& extents, const PictureStyle& style,
+               const EachEntity& each, const TextSink& sink);
+PictureFrame picture_frame(const std::optional<Box>& extents);
 std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers, const DxfStyle& style = {});
 std::string svg_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers,
                      const PictureStyle& style);

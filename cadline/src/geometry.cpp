@@ -152,8 +152,7 @@ double text_width(const Entity& text) {
   return w * text.height;
 }
 
-std::optional<Box> extents(const std::vector<Entity>& entities) {
-  std::optional<Box> box;
+void widen(std::optional<Box>& box, const Entity& e) {
   auto add = [&](Point p) {
     if (!box) {
       box = Box{p, p};
@@ -162,18 +161,21 @@ std::optional<Box> extents(const std::vector<Entity>& entities) {
     box->min = {std::min(box->min.x, p.x), std::min(box->min.y, p.y)};
     box->max = {std::max(box->max.x, p.x), std::max(box->max.y, p.y)};
   };
-  for (const Entity& e : entities) {
-    if (e.kind == Entity::Kind::Circle) {
-      add(e.center - Point{e.radius, e.radius});
-      add(e.center + Point{e.radius, e.radius});
-    } else if (e.kind == Entity::Kind::Text) {
-      double w = text_width(e);
-      for (Point corner : {Point{-w, -e.height}, Point{w, -e.height}, Point{-w, e.height}, Point{w, e.height}})
-        add(e.insert + rotate(corner, e.rotation_deg));
-    } else {
-      for (Point p : outline(e)) add(p);
-    }
+  if (e.kind == Entity::Kind::Circle) {
+    add(e.center - Point{e.radius, e.radius});
+    add(e.center + Point{e.radius, e.radius});
+  } else if (e.kind == Entity::Kind::Text) {
+    double w = text_width(e);
+    for (Point corner : {Point{-w, -e.height}, Point{w, -e.height}, Point{-w, e.height}, Point{w, e.height}})
+      add(e.insert + rotate(corner, e.rotation_deg));
+  } else {
+    for (Point p : outline(e)) add(p);
   }
+}
+
+std::optional<Box> extents(const std::vector<Entity>& entities) {
+  std::optional<Box> box;
+  for (const Entity& e : entities) widen(box, e);
   return box;
 }
 

@@ -55,6 +55,7 @@ bool crosses(const Entity& e, const Box& box);   // inside or cutting the box's 
 
 // Extents of the drawing; none for an empty one. Texts count with a rough width.
 std::optional<Box> extents(const std::vector<Entity>& entities);
+void widen(std::optional<Box>& box, const Entity& e);  // by one entity, as extents counts it
 // A rough width of a text (half-width characters 0.6 of the height, full-width 1.0).
 double text_width(const Entity& text);
 

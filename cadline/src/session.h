@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command.h"
@@ -54,6 +55,7 @@ class Session {
   void remove_entity(std::uint32_t handle);
   Entity* entity(std::uint32_t handle);   // none when there is no such entity
   const std::vector<Entity>& entities() const { return entities_; }
+  std::vector<Entity> take_entities() { return std::exchange(entities_, {}); }
   bool running_script() const { return script_depth_ > 0; }
   void run_script_after(std::string content) { script_after_ = std::move(content); }
   // SELECT's Previous set.

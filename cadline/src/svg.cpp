@@ -61,17 +61,19 @@ Pen pen_for(const std::vector<Layer>& layers, const std::string& name, const Pic
 
 }  // namespace
 
-PictureFrame picture_frame(const std::vector<Entity>& entities) {
-  const Box box = extents(entities).value_or(Box{{0, 0}, {100, 100}});
+PictureFrame picture_frame(const std::optional<Box>& extents) {
+  const Box box = extents.value_or(Box{{0, 0}, {100, 100}});
   const double w = std::max(box.max.x - box.min.x, 1e-6), h = std::max(box.max.y - box.min.y, 1e-6);
   const double margin = std::max(w, h) * 0.05 + 1e-6;
   return {box.min.x - margin, box.max.y + margin, w + 2 * margin, h + 2 * margin};
 }
 
-std::string svg_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers,
-                     const PictureStyle& style) {
+PictureFrame picture_frame(const std::vector<Entity>& entities) { return picture_frame(extents(entities)); }
+
+void write_svg(const std::vector<Layer>& layers, const std::optional<Box>& extents, const PictureStyle& style,
+               const EachEntity& each, const TextSink& sink) {
   const double scale = std::isfinite(style.scale) && style.scale > 0 ? style.scale : 50;
-  const PictureFrame frame = picture_frame(entities);
+  const PictureFrame frame = picture_frame(extents);
   const double vw = frame.width, vh = frame.height;
 
   // Drawing units are millimetres: the page is the view box at the drawing's scale, so that a
@@ -85,7 +87,9 @@ std::string svg_text(const std::vector<Entity>& entities, const std::vector<Laye
          num(vw) + "\" height=\"" + num(vh) + "\" fill=\"" + paper + "\"/>\n";
   out += "<g fill=\"none\" stroke-linecap=\"round\">\n";
   std::map<std::string, Pen> pens;  // by layer name in capitals: layer names ignore case
-  for (const Entity& e : entities) {
+  // The text goes out a chunk at a time, so a large drawing is never held as text.
+  constexpr std::size_t chunk_bytes = 1 << 16;
+  each([&](const Entity& e) {
     auto [it, added] = pens.try_emplace(upper(e.layer));
     if (added) it->second = pen_for(layers, e.layer, {.background = style.background, .scale = scale, .looks = style.looks});
     const Pen& pen = it->second;
@@ -127,8 +131,19 @@ std::string svg_text(const std::vector<Entity>& entities, const std::vector<Laye
         break;
       }
     }
-  }
+    if (out.size() >= chunk_bytes) {
+      sink(out);
+      out.clear();
+    }
+  });
   out += "</g>\n</svg>\n";
+  sink(out);
+}
+
+std::string svg_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers,
+                     const PictureStyle& style) {
+  std::string out;
+  write_svg(layers, extents(entities), style, cadline::each_of(entities), [&](std::string_view chunk) { out += chunk; });
   return out;
 }
 

@@ -43,26 +43,40 @@ std::optional<double> parse_scale(std::string_view text) {
   return v;
 }
 
+std::string write_drawing(const DrawingContent& d, Format format, const PictureOptions& picture,
+                          const cadline::TextSink& sink) {
+  const cadline::StreamedDrawing streamed{d.cad.layer_table(), d.extents, d.each};
+  switch (format) {
+    case Format::scr: return write_script(d.each, d.walls, sink);
+    case Format::dxf: {
+      CadLayerNamesInDxf renamed(d.cad.layers(), sink);
+      cadline::write_dxf(streamed, {.scale = picture.scale, .looks = shipped_layer_looks()},
+                         [&](std::string_view piece) { renamed(piece); });
+      return {};
+    }
+    case Format::svg:
+      cadline::write_svg(streamed, {.background = picture.background, .scale = picture.scale, .looks = shipped_layer_looks()},
+                         sink);
+      return {};
+    case Format::json: write_json(d.cad, d.each, sink); return {};
+    case Format::pdf: return "a PDF is made from the whole drawing (export_drawing)";
+  }
+  return "unknown format";
+}
+
 Exported export_drawing(const cadline::Cad& cad, Format format, const PictureOptions& picture,
                         const std::vector<PdfPage>& pages, const std::vector<wall::Placement>& walls) {
-  switch (format) {
-    case Format::scr: {
-      ScriptText s = to_script(cad.entities(), walls);
-      return {std::move(s.text), std::move(s.error)};
-    }
-    case Format::dxf:
-      return {with_cad_layer_names(cadline::to_dxf(cad, {.scale = picture.scale, .looks = shipped_layer_looks()}), cad.layers()),
-              {}};
-    case Format::svg:
-      return {cadline::to_svg(cad, {.background = picture.background, .scale = picture.scale, .looks = shipped_layer_looks()}),
-              {}};
-    case Format::json: return {to_json(cad), {}};
-    case Format::pdf: {
-      PdfResult pdf = to_pdf(cad, {.background = picture.background, .scale = picture.scale, .looks = shipped_layer_looks()}, pages);
-      return {std::move(pdf.bytes), std::move(pdf.error)};
-    }
+  if (format == Format::pdf) {
+    PdfResult pdf = to_pdf(cad, {.background = picture.background, .scale = picture.scale, .looks = shipped_layer_looks()}, pages);
+    return {std::move(pdf.bytes), std::move(pdf.error)};
   }
-  return {{}, "unknown format"};
+  std::optional<cadline::Extents> extents;
+  for (const cadline::Entity& e : cad.entities()) cadline::widen(extents, e);
+  Exported out;
+  out.error = write_drawing({cad, cadline::each_of(cad.entities()), extents, walls}, format, picture,
+                            [&](std::string_view piece) { out.bytes += piece; });
+  if (!out.error.empty()) out.bytes.clear();
+  return out;
 }
 
 }  // namespace zumora::exporter

@@ -7,6 +7,7 @@
 
 #include <cadline/cad.h>
 #include <cadline/picture.h>
+#include <cadline/streamed.h>
 #include <vector>
 
 #include "pdf_export.h"
@@ -40,6 +41,19 @@ std::optional<double> parse_scale(std::string_view text);  // 1/50, 1:50 or 50; 
 // `pages`: a PDF's pages (a schedule's sheets); none, one page framing the drawing.
 // `walls`: the walls the elements were placed on; only a script cuts them (the other formats
 // hold what was drawn).
+// A drawing whose entities are handed over one at a time (`each`, drawn in `cad`, which keeps
+// the layers; `extents` are theirs), written into `sink` a piece at a time in any format but
+// PDF, with the same bytes as export_drawing. "" or why it cannot be written in the format
+// (what went into the sink until then is no file).
+struct DrawingContent {
+  const cadline::Cad& cad;
+  cadline::EachEntity each;
+  std::optional<cadline::Extents> extents;
+  const std::vector<wall::Placement>& walls;
+};
+std::string write_drawing(const DrawingContent& drawing, Format format, const PictureOptions& picture,
+                          const cadline::TextSink& sink);
+
 Exported export_drawing(const cadline::Cad& cad, Format format, const PictureOptions& picture = {},
                         const std::vector<PdfPage>& pages = {}, const std::vector<wall::Placement>& walls = {});
 

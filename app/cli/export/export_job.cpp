@@ -1,11 +1,13 @@
 #include "export_job.h"
 
 #include "drawing_export.h"
+#include "entity_spill.h"
 #include "output_file.h"
+#include "script_export.h"
 
 namespace zumora::exporter {
 
-Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow) {
+Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow, const AfterElement& after_each) {
   auto live = std::make_unique<LiveDrawing>(flow);
   std::size_t n = 0;
   for (const auto& request : elements) {
@@ -14,6 +16,7 @@ Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow) {
     const Resolution r = resolve(request);
     if (!r.element) return {nullptr, where + r.error};
     if (std::string e = live->draw(*r.element); !e.empty()) return {nullptr, where + e};
+    if (after_each) after_each(*live);
   }
   return {std::move(live), {}};
 }
@@ -22,7 +25,19 @@ JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
                          const std::filesystem::path& output, const PictureOptions& picture, bool strict) {
   const auto format = format_for(output);
   if (!format) return {"the output's extension must be .scr, .dxf, .svg, .pdf or .json", {}, 0};
-  Drawing d = draw_elements(elements, flow);
+  // Without a spill (a PDF, or a folder that takes no file) the drawing is held whole, as the
+  // file's own write then reports.
+  std::optional<EntitySpill> spill;
+  if (*format != Format::pdf) spill = EntitySpill::open_beside(output);
+  std::string script_refusal;  // the first entity a script cannot type, told once all is drawn
+  Drawing d = draw_elements(elements, flow, [&](LiveDrawing& live) {
+    if (!spill) return;
+    for (const cadline::Entity& e : live.take_entities()) {
+      if (*format == Format::scr && script_refusal.empty())
+        if (auto refused = script_refuses(e)) script_refusal = std::move(*refused);
+      spill->add(e);
+    }
+  });
   if (!d.live) return {std::move(d.error), {}, 0};
   std::vector<std::string> warnings = d.live->warnings();
   const auto& misread = d.live->misread_boxes();
@@ -32,14 +47,30 @@ JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
     return {refused + " (refused: --strict)", std::move(warnings), 0};
   }
   warnings.insert(warnings.end(), misread.begin(), misread.end());
-  Exported x = export_drawing(d.live->cad(), *format, picture, {}, d.live->walls());
-  if (!x.error.empty()) return {std::move(x.error), std::move(warnings), 0};
-  if (std::string e = write_file_atomically(output, x.bytes); !e.empty())
-    return {"cannot write the output file: " + e, std::move(warnings), 0};
+  std::size_t entities = 0;
+  if (spill) {
+    if (!script_refusal.empty()) return {std::move(script_refusal), std::move(warnings), 0};
+    const DrawingContent content{d.live->cad(), [&](const cadline::EntityVisitor& visit) { spill->each(visit); },
+                                 spill->extents(), d.live->walls()};
+    const WriteOutcome w = write_file_atomically(output, [&](const cadline::TextSink& sink) {
+      std::string e = write_drawing(content, *format, picture, sink);
+      if (e.empty() && spill->failed()) e = "cannot write the output file: its temporary file beside it failed (disk full?)";
+      return e;
+    });
+    if (!w.content_error.empty()) return {w.content_error, std::move(warnings), 0};
+    if (!w.file_error.empty()) return {"cannot write the output file: " + w.file_error, std::move(warnings), 0};
+    entities = spill->size();
+  } else {
+    Exported x = export_drawing(d.live->cad(), *format, picture, {}, d.live->walls());
+    if (!x.error.empty()) return {std::move(x.error), std::move(warnings), 0};
+    if (std::string e = write_file_atomically(output, x.bytes); !e.empty())
+      return {"cannot write the output file: " + e, std::move(warnings), 0};
+    entities = d.live->cad().entities().size();
+  }
   std::vector<std::string> notes;
   if (!d.live->walls().empty() && *format != Format::scr)
     notes.push_back("--wall: the file holds the placed element only, not the wall; a .scr also cuts the wall's faces");
-  return {{}, std::move(warnings), d.live->cad().entities().size(), std::move(notes)};
+  return {{}, std::move(warnings), entities, std::move(notes)};
 }
 
 }  // namespace zumora::exporter

@@ -1,8 +1,12 @@
 #pragma once
 // From requested elements to a file: resolve each, draw them one after another into one
 // stand-in drawing as the live program would, then write the drawing in the format the
-// output's extension names. The file appears complete or not at all.
+// output's extension names. The file appears complete or not at all. Each element's
+// entities leave the drawing for a temporary file as soon as it is drawn, and the file is
+// written from there, so memory stays flat however long the batch (a PDF is still made from
+// the whole drawing).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +22,9 @@ struct Drawing {
   std::string error;                  // CP932
 };
 
-Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow);
+// `after_each` is called after every element is drawn (it may take the entities away).
+using AfterElement = std::function<void(LiveDrawing&)>;
+Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow, const AfterElement& after_each = {});
 
 struct JobResult {
   std::string error;                  // CP932; "" on success

@@ -62,25 +62,40 @@ Json entity(const cadline::Entity& e) {
   return out;
 }
 
-// One layer or entity a line: readable, and a change to a drawing shows as a change of lines.
-std::string listed(const std::vector<Json>& items) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ",\n    " : "\n    ") + items[i].dump(-1, ' ', false, Json::error_handler_t::replace);
-  return out + "\n  ]";
-}
+std::string dumped(const Json& item) { return item.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace
 
-std::string to_json(const cadline::Cad& cad) {
-  std::vector<Json> layers, entities;
+// One layer or entity a line: readable, and a change to a drawing shows as a change of lines.
+void write_json(const cadline::Cad& cad, const cadline::EachEntity& each, const cadline::TextSink& sink) {
+  std::string out = "{\n  \"units\": \"mm\",\n  \"angles\": \"degrees, counter-clockwise, world\",\n  \"layers\": [";
+  bool first = true;
   for (const auto& l : cad.layer_table()) {
     char rgb[8];
     std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(cadline::layer_rgb(cad, l.name)));
-    layers.push_back({{"name", text(cad_layer_name(l.name))}, {"color", l.color}, {"rgb", rgb}, {"linetype", text(l.linetype)}});
+    out += first ? "\n    " : ",\n    ";
+    out += dumped({{"name", text(cad_layer_name(l.name))}, {"color", l.color}, {"rgb", rgb}, {"linetype", text(l.linetype)}});
+    first = false;
   }
-  for (const auto& e : cad.entities()) entities.push_back(entity(e));
-  return "{\n  \"units\": \"mm\",\n  \"angles\": \"degrees, counter-clockwise, world\",\n  \"layers\": " + listed(layers) +
-         ",\n  \"entities\": " + listed(entities) + "\n}\n";
+  out += "\n  ],\n  \"entities\": [";
+  first = true;
+  each([&](const cadline::Entity& e) {
+    out += first ? "\n    " : ",\n    ";
+    out += dumped(entity(e));
+    first = false;
+    if (out.size() >= (1 << 16)) {  // out a chunk at a time: a large drawing is never held as text
+      sink(out);
+      out.clear();
+    }
+  });
+  out += "\n  ]\n}\n";
+  sink(out);
+}
+
+std::string to_json(const cadline::Cad& cad) {
+  std::string out;
+  write_json(cad, cadline::each_of(cad.entities()), [&](std::string_view chunk) { out += chunk; });
+  return out;
 }
 
 }  // namespace zumora::exporter

@@ -67,40 +67,82 @@ std::string cad_layer_name(std::string_view name) {
   return out.empty() ? "0" : out;
 }
 
-std::string with_cad_layer_names(std::string dxf, const std::vector<std::string>& layers) {
-  // Code and value lines alternate; a value under code 8 (an entity's layer) or 2 (a table
-  // entry's name) that is one of the drawing's layers is renamed.
+CadLayerNamesInDxf::CadLayerNamesInDxf(const std::vector<std::string>& layers, cadline::TextSink sink)
+    : sink_(std::move(sink)) {
   // Each layer's CAD name once, not once for every entity on it; only the layers whose name
   // changes, and nothing to do when none does (as with the shipped layer names).
-  std::vector<std::pair<std::string_view, std::string>> renamed;
   for (const std::string& layer : layers)
-    if (std::string cad = cad_layer_name(layer); cad != layer) renamed.emplace_back(layer, std::move(cad));
-  if (renamed.empty()) return dxf;
-  std::string_view rest = dxf;
+    if (std::string cad = cad_layer_name(layer); cad != layer) renamed_.emplace_back(layer, std::move(cad));
+}
+
+CadLayerNamesInDxf::~CadLayerNamesInDxf() { finish(); }
+
+void CadLayerNamesInDxf::operator()(std::string_view text) {
+  if (renamed_.empty()) {
+    sink_(text);
+    return;
+  }
+  // A line cut by the end of a piece waits for the rest.
+  if (!pending_.empty()) {
+    const auto nl = text.find('\n');
+    pending_ += text.substr(0, nl == std::string_view::npos ? text.size() : nl + 1);
+    if (nl == std::string_view::npos) return;
+    text.remove_prefix(nl + 1);
+    std::string line = std::move(pending_);
+    pending_.clear();
+    out_.clear();
+    take_line(line);
+    sink_(out_);
+  }
+  out_.clear();
+  while (!text.empty()) {
+    const auto nl = text.find('\n');
+    if (nl == std::string_view::npos) {
+      pending_ = text;
+      break;
+    }
+    take_line(text.substr(0, nl + 1));
+    text.remove_prefix(nl + 1);
+  }
+  if (!out_.empty()) sink_(out_);
+  out_.clear();
+}
+
+void CadLayerNamesInDxf::finish() {
+  if (pending_.empty()) return;
+  out_.clear();
+  take_line(pending_);
+  pending_.clear();
+  sink_(out_);
+  out_.clear();
+}
+
+// Code and value lines alternate; a value under code 8 (an entity's layer) or 2 (a table
+// entry's name) that is one of the drawing's layers is renamed.
+void CadLayerNamesInDxf::take_line(std::string_view line) {
+  std::string_view text = line;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  const auto layer = value_line_ && (code_ == "8" || code_ == "2")
+                         ? std::find_if(renamed_.begin(), renamed_.end(), [&](const auto& r) { return r.first == text; })
+                         : renamed_.end();
+  if (layer != renamed_.end()) {
+    out_ += layer->second;
+    out_ += line.substr(text.size());
+  } else {
+    out_ += line;
+  }
+  if (!value_line_) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    code_ = text;
+  }
+  value_line_ = !value_line_;
+}
+
+std::string with_cad_layer_names(std::string dxf, const std::vector<std::string>& layers) {
   std::string out;
-  out.reserve(rest.size() + rest.size() / 8);
-  std::string_view code;
-  bool value_line = false;
-  while (!rest.empty()) {
-    const auto nl = rest.find('\n');
-    const std::string_view line = rest.substr(0, nl == std::string_view::npos ? rest.size() : nl + 1);
-    rest.remove_prefix(line.size());
-    std::string_view text = line;
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-    const auto layer = value_line && (code == "8" || code == "2")
-                           ? std::find_if(renamed.begin(), renamed.end(), [&](const auto& r) { return r.first == text; })
-                           : renamed.end();
-    if (layer != renamed.end()) {
-      out += layer->second;
-      out += line.substr(text.size());
-    } else {
-      out += line;
-    }
-    if (!value_line) {
-      code = text;
-      while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
-    }
-    value_line = !value_line;
+  {
+    CadLayerNamesInDxf renamer(layers, [&](std::string_view piece) { out += piece; });
+    renamer(dxf);
   }
   return out;
 }

@@ -8,7 +8,10 @@
 // cutting it could merge two layers into one.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include <cadline/streamed.h>
 
 namespace zumora::exporter {
 
@@ -16,5 +19,28 @@ std::string cad_layer_name(std::string_view cp932);
 
 // The DXF text with the given layers' names (group codes 8 and 2) in their CAD form.
 std::string with_cad_layer_names(std::string dxf, const std::vector<std::string>& layers);
+
+// The same for a DXF handed over a piece at a time (pieces may cut lines anywhere): each
+// piece goes on to `sink` renamed, a cut line once its end has come.
+class CadLayerNamesInDxf {
+ public:
+  CadLayerNamesInDxf(const std::vector<std::string>& layers, cadline::TextSink sink);
+  ~CadLayerNamesInDxf();  // hands on a last line that had no line end
+  CadLayerNamesInDxf(const CadLayerNamesInDxf&) = delete;
+  CadLayerNamesInDxf& operator=(const CadLayerNamesInDxf&) = delete;
+
+  void operator()(std::string_view piece);
+  void finish();  // as the destructor, earlier
+
+ private:
+  void take_line(std::string_view line);
+
+  cadline::TextSink sink_;
+  std::vector<std::pair<std::string, std::string>> renamed_;  // layer name, CAD name
+  std::string pending_;  // the start of a line cut by a piece's end
+  std::string out_;
+  std::string code_;
+  bool value_line_ = false;
+};
 
 }  // namespace zumora::exporter

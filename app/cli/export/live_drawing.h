@@ -25,6 +25,8 @@ class LiveDrawing {
   std::string draw_steps(const StepList& list, std::string_view what);
 
   const cadline::Cad& cad() const { return control_.cad(); }
+  // The entities drawn so far, taken out of the drawing (see cadline::Cad::take_entities).
+  std::vector<cadline::Entity> take_entities() { return control_.cad().take_entities(); }
   Flow flow() const { return flow_; }
   // Notes about the drawing that did not stop it (CP932).
   const std::vector<std::string>& warnings() const { return warnings_; }

@@ -64,17 +64,29 @@ void keep_owner(const fs::path& target, const fs::path& replacement) {
 
 std::string write_file_atomically(const fs::path& requested, std::string_view bytes,
                                   const std::function<void()>& part_written) {
+  return write_file_atomically(
+             requested,
+             [&](const cadline::TextSink& sink) {
+               sink(bytes);
+               return std::string();
+             },
+             part_written)
+      .file_error;
+}
+
+WriteOutcome write_file_atomically(const fs::path& requested, const FileContent& produce,
+                                   const std::function<void()>& part_written) {
   std::error_code ec;
-  if (requested.filename().empty()) return "the output is not a file name";
+  if (requested.filename().empty()) return {"the output is not a file name"};
   const fs::path target = through_links(requested);
   // Still a link after every hop: the links go round in a loop (or too deep to follow).
-  if (fs::is_symlink(fs::symlink_status(target, ec))) return "it is a symbolic link that leads round in a loop";
-  if (fs::is_directory(target, ec)) return "the output is a folder";
+  if (fs::is_symlink(fs::symlink_status(target, ec))) return {"it is a symbolic link that leads round in a loop"};
+  if (fs::is_directory(target, ec)) return {"the output is a folder"};
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  if (!fs::is_directory(folder, ec)) return "its folder does not exist";
+  if (!fs::is_directory(folder, ec)) return {"its folder does not exist"};
   const fs::file_status existing = fs::status(target, ec);
   const bool replacing = fs::is_regular_file(existing);
-  if (replacing && write_protected(target, existing.permissions())) return "the existing file is write-protected";
+  if (replacing && write_protected(target, existing.permissions())) return {"the existing file is write-protected"};
 
   fs::path temp;
   for (int attempt = 0; attempt < 16; ++attempt) {
@@ -84,12 +96,16 @@ std::string write_file_atomically(const fs::path& requested, std::string_view by
   const PartFileGuard guard(temp);
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return "it cannot be created (permission denied or bad name)";
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) return {"it cannot be created (permission denied or bad name)"};
+    std::string refused = produce([&](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
     out.close();
+    if (!refused.empty()) {
+      fs::remove(temp, ec);
+      return {{}, std::move(refused)};
+    }
     if (!out) {
       fs::remove(temp, ec);
-      return "writing it failed (disk full?)";
+      return {"writing it failed (disk full?)"};
     }
   }
   if (part_written) part_written();
@@ -102,7 +118,7 @@ std::string write_file_atomically(const fs::path& requested, std::string_view by
   if (ec) {
     std::error_code ignored;
     fs::remove(temp, ignored);
-    return "it cannot be replaced (" + ec.message() + ")";
+    return {"it cannot be replaced (" + ec.message() + ")"};
   }
   return {};
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include <cadline/streamed.h>
+
 namespace zumora::exporter {
 
 // "" on success, else why not (ASCII; the path is not part of it). Nothing is left behind
@@ -17,6 +19,17 @@ namespace zumora::exporter {
 // replacement keeps the mode, and the owner and group where allowed, of the file it replaces.
 std::string write_file_atomically(const std::filesystem::path& target, std::string_view bytes,
                                   const std::function<void()>& part_written = {});
+
+// The same with the bytes made while the file is written: `produce` hands them to its sink a
+// piece at a time and returns "" or why the content cannot be made (CP932), which leaves
+// nothing behind and the target untouched, as a failure to write does.
+using FileContent = std::function<std::string(const cadline::TextSink& sink)>;
+struct WriteOutcome {
+  std::string file_error;     // ASCII, as above
+  std::string content_error = {};  // what `produce` returned
+};
+WriteOutcome write_file_atomically(const std::filesystem::path& target, const FileContent& produce,
+                                   const std::function<void()>& part_written = {});
 
 // A file read whole, but never more than `limit` bytes: a device or pipe that never ends
 // (/dev/zero) is not read for ever.

@@ -9,13 +9,26 @@
 namespace zumora::exporter {
 namespace {
 
+// Lines into a buffer that goes to the sink a chunk at a time.
 class Writer {
  public:
+  explicit Writer(const cadline::TextSink& sink) : sink_(sink) {}
+  ~Writer() { flush(); }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
   void line(std::string_view s) { (out_ += s) += "\r\n"; }
   void point(cadline::Point p) { line(exact_point(p.x, p.y)); }
-  std::string take() { return std::move(out_); }
+  void maybe_flush() {
+    if (out_.size() >= (1 << 16)) flush();
+  }
+  void flush() {
+    if (!out_.empty()) sink_(out_);
+    out_.clear();
+  }
 
  private:
+  const cadline::TextSink& sink_;
   std::string out_;
 };
 
@@ -96,8 +109,15 @@ void write_entity(Writer& w, const cadline::Entity& e) {
 
 }  // namespace
 
-ScriptText to_script(const std::vector<cadline::Entity>& entities, const std::vector<wall::Placement>& walls) {
-  Writer w;
+std::optional<std::string> script_refuses(const cadline::Entity& e) {
+  if (e.kind == cadline::Entity::Kind::Text && (e.text.empty() || e.text.find_first_of("\r\n") != std::string::npos))
+    return "a text that is empty or holds a line break cannot be typed in a script";
+  return std::nullopt;
+}
+
+std::string write_script(const cadline::EachEntity& each, const std::vector<wall::Placement>& walls,
+                         const cadline::TextSink& sink) {
+  Writer w(sink);
   w.line("_UCS");
   w.line("_W");
   w.line("_-OSNAP");  // typed points must not snap to what is already drawn
@@ -112,31 +132,45 @@ ScriptText to_script(const std::vector<cadline::Entity>& entities, const std::ve
     }
   }
   TextRun texts(w);
-  const std::string* layer = nullptr;
-  for (const auto& e : entities) {
-    const bool is_text = e.kind == cadline::Entity::Kind::Text;
-    if (!layer || *layer != e.layer) {
+  std::string layer;  // the current layer's name as the script made it; none before the first entity
+  bool any_layer = false;
+  std::string error;
+  each([&](const cadline::Entity& e) {
+    if (!error.empty()) return;
+    if (auto refused = script_refuses(e)) {
+      error = std::move(*refused);
+      return;
+    }
+    if (!any_layer || layer != e.layer) {
       texts.close();
       w.line("_-LAYER");
       w.line("_M");
       w.line(cad_layer_name(e.layer));
       w.line("");  // ends -LAYER
-      layer = &e.layer;
+      layer = e.layer;
+      any_layer = true;
     }
-    if (is_text) {
-      if (e.text.empty() || e.text.find_first_of("\r\n") != std::string::npos)
-        return {{}, "a text that is empty or holds a line break cannot be typed in a script"};
+    if (e.kind == cadline::Entity::Kind::Text) {
       texts.add(e);
     } else {
       texts.close();
       write_entity(w, e);
     }
-  }
+    w.maybe_flush();
+  });
+  if (!error.empty()) return error;
   texts.close();
   // Running snaps as the live program leaves them.
   w.line("_-OSNAP");
   w.line("END,MID,INT,CEN,NOD,INS,PER");
-  return {w.take(), {}};
+  return {};
+}
+
+ScriptText to_script(const std::vector<cadline::Entity>& entities, const std::vector<wall::Placement>& walls) {
+  std::string text;
+  std::string error = write_script(cadline::each_of(entities), walls, [&](std::string_view chunk) { text += chunk; });
+  if (!error.empty()) return {{}, std::move(error)};
+  return {std::move(text), {}};
 }
 
 }  // namespace zumora::exporter

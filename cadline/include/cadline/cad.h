@@ -94,6 +94,11 @@ class Cad {
   bool menu_item(std::string_view path);
 
   const std::vector<Entity>& entities() const;
+  // Hands over the entities drawn so far and leaves the drawing without them (layers,
+  // variables, last point and history stay; handles go on from where they were): a caller
+  // writing a large drawing as it is made keeps only what is being drawn. Selections and
+  // BREAK find only the entities still there.
+  std::vector<Entity> take_entities();
   const std::string& current_layer() const;
   std::vector<std::string> layers() const;   // in creation order, "0" first
   const std::vector<Layer>& layer_table() const;
