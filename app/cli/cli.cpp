@@ -210,7 +210,7 @@ int draw(std::vector<ex::Argument> all) {
 constexpr std::size_t max_input_bytes = std::size_t(64) << 20;
 
 // The text of a batch file or list in UTF-8 (read as UTF-8 or Shift-JIS), or why not.
-std::optional<std::string> read_input(const ex::InputFile& file, const std::string& what, std::string& text) {
+std::optional<std::string> read_input(ex::InputFile file, const std::string& what, std::string& text) {
   if (file.too_large) {
     const std::string size = file.size ? "is " + std::to_string((*file.size + (1 << 20) - 1) >> 20) + " MB"
                                        : "holds more than " + std::to_string(max_input_bytes >> 20) + " MB";
@@ -218,9 +218,9 @@ std::optional<std::string> read_input(const ex::InputFile& file, const std::stri
            " holds (at most " + std::to_string(max_input_bytes >> 20) + " MB is read)";
   }
   if (!file.bytes) return "cannot read " + what;
-  const auto utf8 = ex::file_text_as_utf8(*file.bytes);
+  auto utf8 = ex::file_text_as_utf8(std::move(*file.bytes));
   if (!utf8) return what + " is neither UTF-8 nor Shift-JIS text";
-  text = *utf8;
+  text = std::move(*utf8);
   return std::nullopt;
 }
 
@@ -231,14 +231,21 @@ int batch(std::vector<ex::Argument> all) {
   if (auto e = split_common(args, c)) return fail(exit_usage, *e);
   if (c.words.size() != 1) return fail(exit_usage, "batch takes one batch file");
   const std::string& name = c.words.front();
-  const ex::InputFile file =
+  ex::InputFile file =
       name == "-" ? ex::read_whole_stream(std::cin, max_input_bytes) : ex::read_whole_file(args.path_of(name), max_input_bytes);
   std::string text;
-  if (auto e = read_input(file, "the batch file \"" + args.shown(name) + "\"", text)) return fail(exit_failed, *e);
-  const ex::ParsedBatch b = ex::parse_batch(text, ex::utf8_to_cp932);
-  if (!b.error.empty()) return fail(exit_usage, "batch file: " + b.error);
+  if (auto e = read_input(std::move(file), "the batch file \"" + args.shown(name) + "\"", text)) return fail(exit_failed, *e);
+  // Every line is checked before anything is drawn (a bad line refuses the whole batch), then
+  // read again as it is drawn: the requests of a long batch are never held all at once.
+  std::size_t count = 0;
+  {
+    ex::BatchReader check(text, ex::utf8_to_cp932);
+    while (check.next()) ++count;
+    if (!check.error().empty()) return fail(exit_usage, "batch file: " + check.error());
+  }
   if (!ex::format_for(*c.output)) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg, .pdf or .json");
-  return finish(ex::export_to_file(b.elements, c.flow, *c.output, c.picture, strict));
+  ex::BatchReader reader(text, ex::utf8_to_cp932);
+  return finish(ex::export_to_file({count, [&] { return reader.next(); }}, c.flow, *c.output, c.picture, strict));
 }
 
 int schedule_command(const std::vector<ex::Argument>& all) {

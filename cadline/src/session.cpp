@@ -306,6 +306,8 @@ std::optional<double> Session::take_angle(const Input& in, Point base) {
 
 void Session::set_ucs(const Ucs& u) {
   ucs_stack_.push_back(ucs_);
+  // As the CAD, only the last ones can be restored: a long session's every UCS is not kept.
+  if (ucs_stack_.size() > kPreviousUcsKept) ucs_stack_.pop_front();
   ucs_ = u;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ inline constexpr const char* kCommandPrompt = "ｺﾏﾝﾄﾞ:";
 inline constexpr const char* kPointRejected = "点を指定 または ｵﾌﾟｼｮﾝのｷｰﾜｰﾄﾞを入力してください.";
 inline constexpr const char* kInvalid = "無効です.";
 inline constexpr const char* kCancelled = "*ｷｬﾝｾﾙ*";
+inline constexpr std::size_t kPreviousUcsKept = 10;  // UCS _P goes back this far, as in the CAD
 inline constexpr const char* kResumed = "ｺﾏﾝﾄﾞ再開.";
 
 class Session {
@@ -104,7 +106,7 @@ class Session {
   std::vector<Layer> layers_;
   std::string clayer_ = "0";
   Ucs ucs_;
-  std::vector<Ucs> ucs_stack_;
+  std::deque<Ucs> ucs_stack_;  // UCS _P's, at most kPreviousUcsKept
   Point last_point_;
 
   // The history's lines, oldest first until there are history_limit_ of them; from then on a

@@ -23,9 +23,22 @@ struct CommandLineParser::Parts {
   std::vector<CLI::Option*> options;              // by rule
 };
 
-CommandLineParser::CommandLineParser(std::vector<OptionRule> rules) : parts_(std::make_unique<Parts>()) {
+namespace {
+
+// CLI11's App::clear() keeps the order in which options were parsed, which grows with every
+// line a parser reads: a parser is made anew after this many, so a long batch reads in
+// bounded memory and the set-up's cost stays spread thin.
+constexpr std::size_t parses_per_parser = 4096;
+
+}  // namespace
+
+CommandLineParser::CommandLineParser(std::vector<OptionRule> rules) : rules_(std::move(rules)) { build(); }
+
+void CommandLineParser::build() {
+  parts_ = std::make_unique<Parts>();
+  parses_ = 0;
   Parts& p = *parts_;
-  p.rules = std::move(rules);
+  p.rules = rules_;
   p.values.resize(p.rules.size());  // never resized again: CLI11 holds references into it
   p.app.set_help_flag();            // help is the program's own, with its own text
   p.app.allow_extras();
@@ -41,6 +54,7 @@ CommandLineParser::CommandLineParser(std::vector<OptionRule> rules) : parts_(std
 CommandLineParser::~CommandLineParser() = default;
 
 CommandLine CommandLineParser::parse(const std::vector<std::string>& words) {
+  if (++parses_ > parses_per_parser) build();
   Parts& p = *parts_;
   CommandLine out;
   for (auto& v : p.values) v.clear();  // an option not on this line leaves its variable as it was

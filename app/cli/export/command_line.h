@@ -39,8 +39,12 @@ class CommandLineParser {
   CommandLine parse(const std::vector<std::string>& words);
 
  private:
+  void build();
+
   struct Parts;
+  std::vector<OptionRule> rules_;
   std::unique_ptr<Parts> parts_;
+  std::size_t parses_ = 0;  // by the current parts
 };
 
 }  // namespace zumora::exporter

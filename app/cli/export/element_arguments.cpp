@@ -272,34 +272,60 @@ ParsedBatch batch_from_json(std::string_view utf8, const ToCp932& to_cp932) {
 
 }  // namespace
 
-ParsedBatch parse_batch(std::string_view utf8, const ToCp932& to_cp932) {
+BatchReader::BatchReader(std::string_view utf8, ToCp932 to_cp932) : to_cp932_(std::move(to_cp932)) {
   if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);  // byte order mark
   const auto first = utf8.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && utf8[first] == '{')
-    return {{}, "a batch is one element a line (frmW1_10 W=2400 --at 0,0) or a JSON array of such lines or of "
-                "objects ([{\"dialog\": \"frmW1_10\", \"fields\": {\"W\": 2400}}]), not a single JSON object"};
-  if (first != std::string_view::npos && utf8[first] == '[') {
-    ParsedBatch b = batch_from_json(utf8, to_cp932);
-    if (b.error.empty() && b.elements.empty()) b.error = "the batch has no elements";
-    return b;
+  if (first != std::string_view::npos && utf8[first] == '{') {
+    error_ = "a batch is one element a line (frmW1_10 W=2400 --at 0,0) or a JSON array of such lines or of "
+             "objects ([{\"dialog\": \"frmW1_10\", \"fields\": {\"W\": 2400}}]), not a single JSON object";
+  } else if (first != std::string_view::npos && utf8[first] == '[') {
+    // A JSON array is read whole; lines are read as they are asked for.
+    ParsedBatch b = batch_from_json(utf8, to_cp932_);
+    json_ = std::move(b.elements);
+    error_ = std::move(b.error);
+    from_json_ = true;
+  } else {
+    rest_ = utf8;
   }
-  ParsedBatch out;
-  std::size_t line_no = 0;
-  while (!utf8.empty()) {
-    ++line_no;
+}
+
+std::optional<ElementRequest> BatchReader::next() {
+  if (!error_.empty()) return std::nullopt;
+  if (from_json_) {
+    if (json_next_ == json_.size()) return end();
+    return std::move(json_[json_next_++]);
+  }
+  while (!rest_.empty()) {
+    ++line_no_;
     // Lines end with LF, CR LF or a CR alone.
-    auto nl = utf8.find_first_of("\r\n");
-    while (nl != std::string_view::npos && utf8[nl] == '\r' && nl + 1 < utf8.size() && utf8[nl + 1] == '\n')
-      nl = utf8.find_first_of("\r\n", nl + 1);
-    const std::string_view line = utf8.substr(0, nl);
-    utf8 = nl == std::string_view::npos ? std::string_view() : utf8.substr(nl + 1);
+    auto nl = rest_.find_first_of("\r\n");
+    while (nl != std::string_view::npos && rest_[nl] == '\r' && nl + 1 < rest_.size() && rest_[nl + 1] == '\n')
+      nl = rest_.find_first_of("\r\n", nl + 1);
+    const std::string_view line = rest_.substr(0, nl);
+    rest_ = nl == std::string_view::npos ? std::string_view() : rest_.substr(nl + 1);
     const auto words = split_words(line);
     if (words && words->empty()) continue;  // blank or comment
-    ParsedElement e = element_from_words(line, to_cp932);
-    if (!e.error.empty()) return {{}, "line " + std::to_string(line_no) + ": " + e.error};
-    out.elements.push_back(std::move(e.request));
+    ParsedElement e = element_from_words(line, to_cp932_);
+    if (!e.error.empty()) {
+      error_ = "line " + std::to_string(line_no_) + ": " + e.error;
+      return std::nullopt;
+    }
+    ++given_;
+    return std::move(e.request);
   }
-  if (out.elements.empty()) out.error = "the batch has no elements";
+  return end();
+}
+
+std::optional<ElementRequest> BatchReader::end() {
+  if (from_json_ ? json_.empty() : given_ == 0) error_ = "the batch has no elements";
+  return std::nullopt;
+}
+
+ParsedBatch parse_batch(std::string_view utf8, const ToCp932& to_cp932) {
+  BatchReader reader(utf8, to_cp932);
+  ParsedBatch out;
+  while (auto e = reader.next()) out.elements.push_back(std::move(*e));
+  if (!reader.error().empty()) return {{}, reader.error()};
   return out;
 }
 

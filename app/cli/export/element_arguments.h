@@ -34,6 +34,30 @@ struct ParsedBatch {
 
 ParsedBatch parse_batch(std::string_view utf8, const ToCp932& to_cp932);
 
+// The elements of a batch one at a time, so that a long batch is never held whole as
+// requests (a JSON array is read whole, its elements handed over one at a time). The text
+// must outlive the reader.
+class BatchReader {
+ public:
+  BatchReader(std::string_view utf8, ToCp932 to_cp932);
+  // The next element; none at the end, or at a bad line, which error() then names.
+  std::optional<ElementRequest> next();
+  // "" or why the batch cannot be drawn (CP932, with the line or entry it is about; "the
+  // batch has no elements" once the end is reached without any).
+  const std::string& error() const { return error_; }
+
+ private:
+  std::optional<ElementRequest> end();
+
+  ToCp932 to_cp932_;
+  std::string_view rest_;
+  std::size_t line_no_ = 0, given_ = 0;
+  bool from_json_ = false;
+  std::vector<ElementRequest> json_;
+  std::size_t json_next_ = 0;
+  std::string error_;
+};
+
 // A line split into words at blanks; double quotes group (and are removed), "\" escapes
 // a quote or a backslash inside them; "#" at the start of a word begins a comment.
 std::optional<std::vector<std::string>> split_words(std::string_view line);

@@ -7,13 +7,27 @@
 
 namespace zumora::exporter {
 
-Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow, const AfterElement& after_each) {
+namespace {
+
+ElementStream stream_of(const std::vector<ElementRequest>& elements) {
+  return {elements.size(), [&elements, i = std::size_t(0)]() mutable -> std::optional<ElementRequest> {
+            if (i == elements.size()) return std::nullopt;
+            return elements[i++];
+          }};
+}
+
+}  // namespace
+
+Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow) { return draw_elements(stream_of(elements), flow); }
+
+Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterElement& after_each) {
   auto live = std::make_unique<LiveDrawing>(flow);
-  std::size_t n = 0;
-  for (const auto& request : elements) {
+  for (std::size_t n = 1; n <= elements.count; ++n) {
     // In a batch, say which element it was.
-    const std::string where = elements.size() > 1 ? "element " + std::to_string(++n) + ": " : "";
-    const Resolution r = resolve(request);
+    const std::string where = elements.count > 1 ? "element " + std::to_string(n) + ": " : "";
+    const std::optional<ElementRequest> request = elements.next();
+    if (!request) return {nullptr, where + "the element is missing"};
+    const Resolution r = resolve(*request);
     if (!r.element) return {nullptr, where + r.error};
     if (std::string e = live->draw(*r.element); !e.empty()) return {nullptr, where + e};
     if (after_each) after_each(*live);
@@ -23,6 +37,11 @@ Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow, co
 
 JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
                          const std::filesystem::path& output, const PictureOptions& picture, bool strict) {
+  return export_to_file(stream_of(elements), flow, output, picture, strict);
+}
+
+JobResult export_to_file(const ElementStream& elements, Flow flow, const std::filesystem::path& output,
+                         const PictureOptions& picture, bool strict) {
   const auto format = format_for(output);
   if (!format) return {"the output's extension must be .scr, .dxf, .svg, .pdf or .json", {}, 0};
   // Without a spill (a PDF, or a folder that takes no file) the drawing is held whole, as the

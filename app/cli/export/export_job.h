@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,18 @@ struct Drawing {
   std::string error;                  // CP932
 };
 
+// Elements handed over one at a time, so that a long batch is never held whole: `count` of
+// them (known up front: an error names the element's number in a batch of more than one),
+// `next` gives each in turn.
+struct ElementStream {
+  std::size_t count = 0;
+  std::function<std::optional<ElementRequest>()> next;
+};
+
 // `after_each` is called after every element is drawn (it may take the entities away).
 using AfterElement = std::function<void(LiveDrawing&)>;
-Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow, const AfterElement& after_each = {});
+Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterElement& after_each = {});
+Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow);
 
 struct JobResult {
   std::string error;                  // CP932; "" on success
@@ -35,6 +45,8 @@ struct JobResult {
 
 // `strict`: a box the dialog read otherwise than its text says (LiveDrawing::misread_boxes)
 // refuses the job, writing nothing; otherwise it is a warning.
+JobResult export_to_file(const ElementStream& elements, Flow flow, const std::filesystem::path& output,
+                         const PictureOptions& picture = {}, bool strict = false);
 JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
                          const std::filesystem::path& output, const PictureOptions& picture = {},
                          bool strict = false);

@@ -1,5 +1,6 @@
 #include "output_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -123,9 +124,10 @@ WriteOutcome write_file_atomically(const fs::path& requested, const FileContent&
   return {};
 }
 
-InputFile read_whole_stream(std::istream& in, std::size_t limit) {
+InputFile read_whole_stream(std::istream& in, std::size_t limit, std::size_t expected) {
   InputFile out;
   std::string bytes;
+  bytes.reserve(std::min(expected, limit) + 1);  // a file's known size: no room left over from growing
   char buffer[1 << 16];
   while (in) {
     in.read(buffer, sizeof buffer);
@@ -154,7 +156,7 @@ InputFile read_whole_file(const fs::path& path, std::size_t limit) {
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) return out;
-  InputFile read = read_whole_stream(in, limit);
+  InputFile read = read_whole_stream(in, limit, out.size ? static_cast<std::size_t>(*out.size) : 0);
   read.size = out.size;
   return read;
 }

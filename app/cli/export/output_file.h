@@ -39,6 +39,6 @@ struct InputFile {
   std::optional<std::uintmax_t> size;  // a regular file's size, when known
 };
 InputFile read_whole_file(const std::filesystem::path& path, std::size_t limit);
-InputFile read_whole_stream(std::istream& in, std::size_t limit);
+InputFile read_whole_stream(std::istream& in, std::size_t limit, std::size_t expected = 0);
 
 }  // namespace zumora::exporter

@@ -61,6 +61,12 @@ std::optional<std::string> file_text_as_utf8(std::string_view bytes) {
   return utf8;
 }
 
+std::optional<std::string> file_text_as_utf8(std::string&& bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return std::move(bytes.erase(0, 3));
+  if (is_utf8(bytes)) return std::move(bytes);
+  return file_text_as_utf8(std::string_view(bytes));
+}
+
 Cp932Word utf8_word_to_cp932(std::string_view utf8) {
   Cp932Word out;
   if (is_utf8(utf8)) out.text = utf8_to_cp932(utf8);

@@ -13,6 +13,8 @@ bool is_utf8(std::string_view bytes);
 // A file's text in UTF-8: as it is when it is UTF-8 (a byte order mark dropped), else read
 // as Shift-JIS (CP932). None when it is neither.
 std::optional<std::string> file_text_as_utf8(std::string_view bytes);
+// The same, taking the bytes over where they are UTF-8 already (a large file is not held twice).
+std::optional<std::string> file_text_as_utf8(std::string&& bytes);
 
 // A word given in UTF-8 as CP932.
 struct Cp932Word {
