@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxChainedScripts = 64;
 }  // namespace
 
-Session::Session(Release r, FileAccess f) : release(r), files(std::move(f)) { layers_.push_back(Layer{"0"}); }
+Session::Session(Release r, FileAccess f) : release(r), files(std::move(f)) { make_layer("0"); }
 
 // ---------------------------------------------------------------- typing
 
@@ -335,9 +335,8 @@ Entity* Session::entity(std::uint32_t handle) {
 }
 
 Layer* Session::find_layer(std::string_view name) {
-  for (auto& l : layers_)
-    if (iequals(l.name, name)) return &l;
-  return nullptr;
+  const auto it = layer_index_.find(name);
+  return it == layer_index_.end() ? nullptr : &layers_[it->second];
 }
 
 const Layer* Session::find_layer(std::string_view name) const {
@@ -347,6 +346,7 @@ const Layer* Session::find_layer(std::string_view name) const {
 Layer& Session::make_layer(std::string_view name) {
   if (Layer* l = find_layer(name)) return *l;
   layers_.push_back(Layer{std::string(name)});
+  layer_index_.emplace(layers_.back().name, layers_.size() - 1);
   return layers_.back();
 }
 

@@ -36,6 +36,18 @@ bool iequals(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::size_t folded_hash(std::string_view s) {
+  // FNV-1a over the bytes of upper(s).
+  std::size_t h = 14695981039346656037ull;
+  bool trail = false;
+  for (const char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    h = (h ^ (!trail && c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)) * 1099511628211ull;
+    trail = !trail && is_lead_byte(c);
+  }
+  return h;
+}
+
 std::string_view trim(std::string_view s) {
   while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
   while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
