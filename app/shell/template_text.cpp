@@ -43,17 +43,23 @@ void note_box(Expansion& out, std::string_view box, std::size_t bytes) {
 
 Expansion expand(std::string_view tmpl, const Bindings& bindings, const Fields& fields) {
   Expansion out;
+  out.text.reserve(tmpl.size() + 32);  // numbers are seldom much longer than their names
   for (std::size_t i = 0; i < tmpl.size();) {
+    // The text up to the next placeholder goes in as one piece, a double-byte character's two
+    // bytes stepped over together.
+    std::size_t run = i;
+    while (run < tmpl.size()) {
+      const unsigned char b = static_cast<unsigned char>(tmpl[run]);
+      if (is_cp932_lead(b) && run + 1 < tmpl.size()) run += 2;
+      else if (b == '{' || b == '[') break;
+      else ++run;
+    }
+    if (run > i) {
+      out.text.append(tmpl.substr(i, run - i));
+      i = run;
+      continue;
+    }
     const unsigned char c = static_cast<unsigned char>(tmpl[i]);
-    if (is_cp932_lead(c) && i + 1 < tmpl.size()) {
-      out.text.append(tmpl.substr(i, 2));
-      i += 2;
-      continue;
-    }
-    if (c != '{' && c != '[') {
-      out.text += tmpl[i++];
-      continue;
-    }
     const char close = c == '{' ? '}' : ']';
     const std::size_t end = tmpl.find(close, i + 1);
     if (end == std::string_view::npos) {
