@@ -163,7 +163,10 @@ std::optional<Box> extents(const std::vector<Entity>& entities) {
     box->max = {std::max(box->max.x, p.x), std::max(box->max.y, p.y)};
   };
   for (const Entity& e : entities) {
-    if (e.kind == Entity::Kind::Circle) {
+    if (e.kind == Entity::Kind::Line) {  // its outline, without making one
+      add(e.a);
+      add(e.b);
+    } else if (e.kind == Entity::Kind::Circle) {
       add(e.center - Point{e.radius, e.radius});
       add(e.center + Point{e.radius, e.radius});
     } else if (e.kind == Entity::Kind::Text) {
