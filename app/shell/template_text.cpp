@@ -7,24 +7,38 @@
 
 namespace zumora {
 
+namespace {
+
+// The entry bound to `name`, or none; a name bound again keeps its entry and takes the new value.
+template <class Entries>
+auto* entry_of(Entries& entries, std::string_view name) {
+  for (auto& e : entries)
+    if (e.first == name) return &e;
+  return static_cast<decltype(&entries.front())>(nullptr);
+}
+
+}  // namespace
+
 Bindings& Bindings::set(std::string name, double value) {
-  values_[std::move(name)] = value;
+  if (auto* e = entry_of(values_, name)) e->second = value;
+  else values_.emplace_back(std::move(name), value);
   return *this;
 }
 
 Bindings& Bindings::insert_as(std::string box, std::string text) {
-  inserts_[std::move(box)] = std::move(text);
+  if (auto* e = entry_of(inserts_, box)) e->second = std::move(text);
+  else inserts_.emplace_back(std::move(box), std::move(text));
   return *this;
 }
 
 const double* Bindings::value(std::string_view name) const {
-  auto it = values_.find(name);
-  return it == values_.end() ? nullptr : &it->second;
+  const auto* e = entry_of(values_, name);
+  return e ? &e->second : nullptr;
 }
 
 const std::string* Bindings::inserted(std::string_view box) const {
-  auto it = inserts_.find(box);
-  return it == inserts_.end() ? nullptr : &it->second;
+  const auto* e = entry_of(inserts_, box);
+  return e ? &e->second : nullptr;
 }
 
 bool is_cp932_lead(unsigned char byte) {
