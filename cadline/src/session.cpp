@@ -72,10 +72,11 @@ void Session::escape() {
   if (dialog_) {
     dialog_ = false;
     push_line(kCancelled);
-  } else {
-    std::string line = prompt_text();
-    if (!typed.empty()) line += " " + typed;
-    push_line(line + " " + kCancelled);
+  } else {  // the prompt as shown, what was typed, then the cancel mark: one line, no copies
+    std::string& line = next_history_line();
+    line.assign(transparent_ ? ">>" : "").append(current_prompt().text.view());
+    if (!typed.empty()) line.append(" ").append(typed);
+    line.append(" ").append(kCancelled);
   }
   transparent_.reset();
   command_.reset();
@@ -204,7 +205,7 @@ std::string& Session::next_history_line() {
   if (history_.size() < history_limit_) return history_.emplace_back();
   // Full: the oldest line scrolls away and the new one takes its place (and its buffer).
   std::string& slot = history_[history_first_];
-  history_first_ = (history_first_ + 1) % history_.size();
+  if (++history_first_ == history_.size()) history_first_ = 0;
   return slot;
 }
 
