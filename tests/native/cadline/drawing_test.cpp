@@ -278,6 +278,29 @@ TEST(Layers, EveryLayerMadeIsFoundInAnyCaseAndTrailBytesKeepTheirCase) {
   EXPECT_EQ(cad.layers().size(), made.size()) << "no layer made twice";
 }
 
+// A prompt with a current value is kept by its command and made again only when the value
+// changed: a transparent -LAYER inside a waiting one changes the current layer, and the
+// waiting prompt, shown again, names the new one.
+TEST(Layers, AWaitingPromptShowsTheCurrentLayerAsItIsNow) {
+  Cad cad;
+  cad.type("-LAYER S ");
+  EXPECT_EQ(cad.command_line(), "現在層にする画層名を入力 <0>:");
+  cad.type("'-LAYER M A1  ");
+  EXPECT_EQ(cad.current_layer(), "A1");
+  EXPECT_EQ(cad.command_line(), "現在層にする画層名を入力 <A1>:");
+  cad.type("\x1b-LAYER C 3 ");
+  EXPECT_EQ(cad.command_line(), "色 3 を割り当てる画層名のリストを入力 <A1>:");
+  cad.type("'-LAYER M B2  ");
+  EXPECT_EQ(cad.command_line(), "色 3 を割り当てる画層名のリストを入力 <B2>:");
+  cad.type("\x1b-OSNAP END ");
+  cad.type("-OSNAP ");
+  EXPECT_EQ(cad.command_line(), "オブジェクト スナップ モードのリストを入力 <END>:");
+  cad.type("'-OSNAP MID,INT ");
+  EXPECT_EQ(cad.command_line(), "オブジェクト スナップ モードのリストを入力 <MID,INT>:");
+  const auto lines = lines_of(cad.history());
+  EXPECT_EQ(lines.at(2), "現在層にする画層名を入力 <0>: '-LAYER") << "the history keeps each prompt as it was shown";
+}
+
 TEST(Osnap, KeepsTheRunningModesInOsmode) {
   Cad cad;
   cad.type("-OSNAP END,MID,INT,CEN,NOD,INS,PER ");
