@@ -213,8 +213,15 @@ void Session::push_line(std::string line) { next_history_line() = std::move(line
 
 void Session::push_line(std::string_view prefix, std::string_view prompt, std::string_view typed) {
   std::string& line = next_history_line();
-  line.assign(prefix).append(prompt);
-  if (!typed.empty()) line.append(" ").append(typed);
+  // Sized once and copied into: the line's buffer (a scrolled-away line's) mostly fits already.
+  line.resize(prefix.size() + prompt.size() + (typed.empty() ? 0 : 1 + typed.size()));
+  char* p = line.data();
+  p = std::copy(prefix.begin(), prefix.end(), p);
+  p = std::copy(prompt.begin(), prompt.end(), p);
+  if (!typed.empty()) {
+    *p++ = ' ';
+    std::copy(typed.begin(), typed.end(), p);
+  }
 }
 
 void Session::message(std::string line) { push_line(std::move(line)); }
