@@ -1,32 +1,97 @@
 // Export throughput: many elements (every dialog's elements in turn, on a grid of base
 // points and angles) drawn into one drawing and written as DXF, reported as elements and
-// entities per second, drawing and writing apart. Run by hand:
-//   zumora_export_bench [COUNT] [lt98|lt2000] [--json ENTITIES.json] [--batch ELEMENTS.txt]
+// entities per second, drawing and writing apart. Writing alone is then timed against its
+// references, each writing the same entities to a file, interleaved round by round: a bare
+// std::to_chars writer of the same bytes (the floor) and, where installed, dxflib. Run by hand:
+//   zumora_export_bench [COUNT] [lt98|lt2000] [--rounds N] [--json ENTITIES.json]
+//                       [--batch ELEMENTS.txt] [--history HISTORY.txt]
 // --json writes the drawn entities (zumora-cli's .json export), --batch the same elements as
 // a zumora-cli batch: bench/export_vs_ezdxf.sh hands them to the reference and to zumora-cli.
+// --history draws the elements once more, one by one, and writes the command line after each
+// and the whole history at the end, so that a change to the interpreter can be compared
+// byte for byte with the build before it.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bare_dxf_writer.h"
 #include "export/drawing_export.h"
 #include "export/element_arguments.h"
 #include "export/export_job.h"
+#include "export/live_drawing.h"
+#ifdef ZUMORA_BENCH_DXFLIB
+#include "dxflib_writer.h"
+#endif
 
 namespace ex = zumora::exporter;
+
+namespace {
+
+bool write_bytes(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+std::size_t file_size(const std::string& path) {
+  std::error_code ec;
+  const auto n = std::filesystem::file_size(path, ec);
+  return ec ? 0 : static_cast<std::size_t>(n);
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// One writer of the drawing to a file, timed round by round.
+struct Side {
+  std::string name;
+  std::string path;
+  std::function<bool()> write;
+  std::vector<double> seconds = {};
+};
+
+// The elements drawn one by one into a drawing with an unlimited history: the command line
+// after each element, then every history line.
+bool write_history(const std::vector<ex::ElementRequest>& elements, ex::Flow flow, const std::string& path) {
+  ex::LiveDrawing live(flow);
+  cadline::Cad shared = live.cad();  // a copy shares the drawing
+  shared.set_history_limit(static_cast<std::size_t>(-1));
+  std::string out;
+  for (const ex::ElementRequest& request : elements) {
+    const ex::Resolution r = ex::resolve(request);
+    if (!r.element) return false;
+    out += live.draw(*r.element);
+    out += "\n[" + live.cad().command_line() + "]\n";
+  }
+  out += live.cad().history();
+  return write_bytes(path, out);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   long count = 2000;
   std::optional<ex::Flow> flow = ex::Flow::lt98;
-  std::string json_path, batch_path;
+  long rounds = 9;
+  std::string json_path, batch_path, history_path;
   bool usage_ok = true;
   for (int i = 1, plain = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if ((arg == "--json" || arg == "--batch") && i + 1 < argc) {
-      (arg == "--json" ? json_path : batch_path) = argv[++i];
+    if ((arg == "--json" || arg == "--batch" || arg == "--history") && i + 1 < argc) {
+      (arg == "--json" ? json_path : arg == "--batch" ? batch_path : history_path) = argv[++i];
+    } else if (arg == "--rounds" && i + 1 < argc) {
+      rounds = std::strtol(argv[++i], nullptr, 10);
     } else if (plain == 0) {
       count = std::strtol(argv[i], nullptr, 10), ++plain;
     } else if (plain == 1) {
@@ -35,8 +100,10 @@ int main(int argc, char** argv) {
       usage_ok = false;
     }
   }
-  if (count <= 0 || !flow || !usage_ok) {
-    std::fprintf(stderr, "usage: zumora_export_bench [COUNT] [lt98|lt2000] [--json FILE] [--batch FILE]\n");
+  if (count <= 0 || rounds <= 0 || !flow || !usage_ok) {
+    std::fprintf(stderr,
+                 "usage: zumora_export_bench [COUNT] [lt98|lt2000] [--rounds N] [--json FILE] [--batch FILE] "
+                 "[--history FILE]\n");
     return 2;
   }
 
@@ -64,21 +131,56 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto drawn = std::chrono::steady_clock::now();
-  const ex::Exported dxf = ex::export_drawing(drawing.live->cad(), ex::Format::dxf);
-  const auto end = std::chrono::steady_clock::now();
-
   const double draw_s = std::chrono::duration<double>(drawn - start).count();
-  const double total_s = std::chrono::duration<double>(end - start).count();
-  const double write_s = total_s - draw_s;
-  const auto entities = static_cast<double>(drawing.live->cad().entities().size());
+  const cadline::Cad& cad = drawing.live->cad();
+  const auto entities = static_cast<double>(cad.entities().size());
+
+  // Every side writes the drawing at the export's default scale to a file of its own, the
+  // same way: made, written and closed inside the timing.
+  const double scale = ex::PictureOptions{}.scale;
+  const std::string dir = (std::filesystem::temp_directory_path() / "zumora_export_bench_").string();
+  std::vector<Side> sides;
+  sides.push_back({"ours", dir + "ours.dxf", [&] {
+                     return write_bytes(sides[0].path, ex::export_drawing(cad, ex::Format::dxf).bytes);
+                   }});
+  sides.push_back({"bare to_chars", dir + "bare.dxf", [&] {
+                     return write_bytes(sides[1].path, zumora::bench::bare_dxf(cad, scale));
+                   }});
+#ifdef ZUMORA_BENCH_DXFLIB
+  sides.push_back({"dxflib", dir + "dxflib.dxf", [&] { return zumora::bench::dxflib_write(cad, scale, sides[2].path); }});
+#endif
+  for (long round = 0; round < rounds; ++round)
+    for (Side& side : sides) {
+      const auto t0 = std::chrono::steady_clock::now();
+      if (!side.write()) {
+        std::fprintf(stderr, "%s: cannot write %s\n", side.name.c_str(), side.path.c_str());
+        return 1;
+      }
+      side.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+  const double write_s = median(sides[0].seconds);
+  const double total_s = draw_s + write_s;
   std::printf("%ld elements (%zu kinds), %.0f entities, DXF %zu bytes\n", count, kinds.size(), entities,
-              dxf.bytes.size());
+              file_size(sides[0].path));
   std::printf("draw %.3f s, DXF %.3f s: %.0f elements/s, %.0f entities/s\n", draw_s, write_s, count / total_s,
               entities / total_s);
   std::printf("writing alone: %.0f entities/s\n", entities / write_s);
+  std::printf("writing alone to a file, median of %ld interleaved rounds:\n", rounds);
+  for (const Side& side : sides) {
+    const double s_med = median(side.seconds);
+    std::printf("  %-14s %8.2f ms (%.2f-%.2f) %9zu bytes  ours / it %.2f\n", side.name.c_str(), s_med * 1000,
+                *std::min_element(side.seconds.begin(), side.seconds.end()) * 1000,
+                *std::max_element(side.seconds.begin(), side.seconds.end()) * 1000, file_size(side.path),
+                write_s / s_med);
+  }
+  std::ifstream ours_file(sides[0].path, std::ios::binary), bare_file(sides[1].path, std::ios::binary);
+  const std::string ours_bytes{std::istreambuf_iterator<char>(ours_file), {}};
+  const std::string bare_bytes{std::istreambuf_iterator<char>(bare_file), {}};
+  std::printf("  the bare writer's file %s ours\n", ours_bytes == bare_bytes ? "equals" : "DIFFERS FROM");
+  for (const Side& side : sides) std::filesystem::remove(side.path);
 
   if (!json_path.empty()) {
-    const ex::Exported json = ex::export_drawing(drawing.live->cad(), ex::Format::json);
+    const ex::Exported json = ex::export_drawing(cad, ex::Format::json);
     std::ofstream(json_path, std::ios::binary) << json.bytes;
   }
   if (!batch_path.empty()) {
@@ -89,6 +191,10 @@ int main(int argc, char** argv) {
       for (const auto& o : r.options) batch << " --option " << o.group << '=' << o.choice;
       batch << " --at " << r.at.x << ',' << r.at.y << " --angle " << *r.angle << '\n';
     }
+  }
+  if (!history_path.empty() && !write_history(elements, *flow, history_path)) {
+    std::fprintf(stderr, "cannot write the history\n");
+    return 1;
   }
   return 0;
 }

@@ -7,24 +7,38 @@
 
 namespace zumora {
 
+namespace {
+
+// The entry bound to `name`, or none; a name bound again keeps its entry and takes the new value.
+template <class Entries>
+auto* entry_of(Entries& entries, std::string_view name) {
+  for (auto& e : entries)
+    if (e.first == name) return &e;
+  return static_cast<decltype(&entries.front())>(nullptr);
+}
+
+}  // namespace
+
 Bindings& Bindings::set(std::string name, double value) {
-  values_[std::move(name)] = value;
+  if (auto* e = entry_of(values_, name)) e->second = value;
+  else values_.emplace_back(std::move(name), value);
   return *this;
 }
 
 Bindings& Bindings::insert_as(std::string box, std::string text) {
-  inserts_[std::move(box)] = std::move(text);
+  if (auto* e = entry_of(inserts_, box)) e->second = std::move(text);
+  else inserts_.emplace_back(std::move(box), std::move(text));
   return *this;
 }
 
 const double* Bindings::value(std::string_view name) const {
-  auto it = values_.find(name);
-  return it == values_.end() ? nullptr : &it->second;
+  const auto* e = entry_of(values_, name);
+  return e ? &e->second : nullptr;
 }
 
 const std::string* Bindings::inserted(std::string_view box) const {
-  auto it = inserts_.find(box);
-  return it == inserts_.end() ? nullptr : &it->second;
+  const auto* e = entry_of(inserts_, box);
+  return e ? &e->second : nullptr;
 }
 
 bool is_cp932_lead(unsigned char byte) {
@@ -43,17 +57,23 @@ void note_box(Expansion& out, std::string_view box, std::size_t bytes) {
 
 Expansion expand(std::string_view tmpl, const Bindings& bindings, const Fields& fields) {
   Expansion out;
+  out.text.reserve(tmpl.size() + 32);  // numbers are seldom much longer than their names
   for (std::size_t i = 0; i < tmpl.size();) {
+    // The text up to the next placeholder goes in as one piece, a double-byte character's two
+    // bytes stepped over together.
+    std::size_t run = i;
+    while (run < tmpl.size()) {
+      const unsigned char b = static_cast<unsigned char>(tmpl[run]);
+      if (is_cp932_lead(b) && run + 1 < tmpl.size()) run += 2;
+      else if (b == '{' || b == '[') break;
+      else ++run;
+    }
+    if (run > i) {
+      out.text.append(tmpl.substr(i, run - i));
+      i = run;
+      continue;
+    }
     const unsigned char c = static_cast<unsigned char>(tmpl[i]);
-    if (is_cp932_lead(c) && i + 1 < tmpl.size()) {
-      out.text.append(tmpl.substr(i, 2));
-      i += 2;
-      continue;
-    }
-    if (c != '{' && c != '[') {
-      out.text += tmpl[i++];
-      continue;
-    }
     const char close = c == '{' ? '}' : ']';
     const std::size_t end = tmpl.find(close, i + 1);
     if (end == std::string_view::npos) {

@@ -6,9 +6,10 @@
 //   anything else, spaces and "\r" included, is sent as it stands.
 // Templates are CP932 byte strings; the two bytes of a double-byte character are skipped
 // together so a trail byte equal to "[" or "{" is never taken for a placeholder.
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zumora {
 
@@ -24,8 +25,10 @@ class Bindings {
   const std::string* inserted(std::string_view box) const;
 
  private:
-  std::map<std::string, double, std::less<>> values_;
-  std::map<std::string, std::string, std::less<>> inserts_;
+  // Flat lists searched in turn: a routine binds a few dozen names at most, and a node of a
+  // map for every value cost an allocation each, thousands in a batch.
+  std::vector<std::pair<std::string, double>> values_;
+  std::vector<std::pair<std::string, std::string>> inserts_;
 };
 
 struct Expansion {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include "cadline/cad.h"
 
 #include "export.h"
@@ -53,14 +54,36 @@ void Cad::menu_layer(const std::string& layer) {
   }
 }
 
+namespace {
+
+// Looks a path up as a view, without making a string of it.
+struct PathHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+using MenuKeys = std::unordered_map<std::string, std::string, PathHash, std::equal_to<>>;
+
+// The shipped menu's enabled items by path, each macro already turned into its keys: a
+// dialog's element runs several items, a batch thousands, and the menu never changes while
+// the program runs. The first enabled item of a path wins, as a walk of the menu finds it.
+const MenuKeys& shipped_menu_keys() {
+  static const MenuKeys keys = [] {
+    MenuKeys by_path;
+    for (const auto& item : layer_set::parse_menu(layer_set::menu_source()))
+      if (!item.greyed) by_path.try_emplace(item.path, layer_set::macro_keys(item.macro));
+    return by_path;
+  }();
+  return keys;
+}
+
+}  // namespace
+
 bool Cad::menu_item(std::string_view path) {
-  static const std::vector<layer_set::MenuItem> items = layer_set::parse_menu(layer_set::menu_source());
-  for (const auto& item : items) {
-    if (item.path != path || item.greyed) continue;
-    impl_->session.type(layer_set::macro_keys(item.macro));
-    return true;
-  }
-  return false;
+  const auto& keys = shipped_menu_keys();
+  const auto it = keys.find(path);
+  if (it == keys.end()) return false;
+  impl_->session.type(it->second);
+  return true;
 }
 
 const std::vector<std::string>& Cad::linetypes() const { return impl_->session.linetypes; }

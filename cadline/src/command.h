@@ -1,6 +1,7 @@
 // One running command of the command line: it shows a prompt and takes finished inputs.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,13 @@ class PromptText {
   PromptText(const char* fixed) : fixed_(fixed) {}  // a text that outlives every prompt
   PromptText(std::string made) : made_(std::move(made)), owned_(true) {}
 
+  // A text its command keeps (see MadePrompt), valid until the command's next prompt.
+  static PromptText kept(std::string_view text) {
+    PromptText t;
+    t.fixed_ = text;
+    return t;
+  }
+
   std::string_view view() const { return owned_ ? std::string_view(made_) : fixed_; }
   operator std::string_view() const { return view(); }
 
@@ -35,6 +43,31 @@ class PromptText {
   std::string_view fixed_;
   std::string made_;
   bool owned_ = false;
+};
+
+// A prompt made of parts (a current value in it) that its command keeps: the command line
+// asks for the prompt on every input, and the text seldom changes, so it is made again only
+// when the parts no longer spell it. Whatever it returns is always exactly the parts joined.
+class MadePrompt {
+ public:
+  PromptText operator()(std::initializer_list<std::string_view> parts) const {
+    std::size_t size = 0, at = 0;
+    bool same = true;
+    for (std::string_view part : parts) {
+      size += part.size();
+      same = same && text_.size() >= at + part.size() && text_.compare(at, part.size(), part) == 0;
+      at += part.size();
+    }
+    if (!same || size != text_.size()) {
+      text_.clear();
+      text_.reserve(size);
+      for (std::string_view part : parts) text_.append(part);
+    }
+    return PromptText::kept(text_);
+  }
+
+ private:
+  mutable std::string text_;
 };
 
 struct Prompt {

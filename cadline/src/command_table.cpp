@@ -1,4 +1,9 @@
 // Command names (with the usual aliases) and the command each one starts.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <iterator>
 #include <utility>
 
 #include "command.h"
@@ -27,10 +32,45 @@ constexpr Entry kCommands[] = {
     {"LT", make_linetype},     {"BREAK", make_break},     {"BR", make_break},
 };
 
+constexpr std::size_t kLongestName = 9;  // "-LINETYPE"
+static_assert(std::all_of(std::begin(kCommands), std::end(kCommands),
+                          [](const Entry& e) { return !e.name.empty() && e.name.size() <= kLongestName; }));
+
+// A name of at most nine ASCII characters, upper-cased, packed seven bits a character into
+// one number: every input at the command prompt looks its name up, and comparing numbers
+// in a sorted table costs a few instructions where case-blind string compares cost hundreds.
+// None for a name that cannot be a command's (too long, empty, not ASCII).
+constexpr std::optional<std::uint64_t> packed(std::string_view name) {
+  if (name.empty() || name.size() > kLongestName) return std::nullopt;
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (c == 0 || c >= 0x80) return std::nullopt;
+    key |= static_cast<std::uint64_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) << (7 * i);
+  }
+  return key;
+}
+
+struct Packed {
+  std::uint64_t key = 0;
+  const Entry* entry = nullptr;
+};
+
+constexpr auto kByKey = [] {
+  std::array<Packed, std::size(kCommands)> sorted{};
+  for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = {*packed(kCommands[i].name), &kCommands[i]};
+  std::sort(sorted.begin(), sorted.end(), [](const Packed& a, const Packed& b) { return a.key < b.key; });
+  return sorted;
+}();
+static_assert(std::adjacent_find(kByKey.begin(), kByKey.end(),
+                                 [](const Packed& a, const Packed& b) { return a.key == b.key; }) == kByKey.end());
+
 const Entry* find(std::string_view name) {
-  for (const auto& e : kCommands)  // the names are upper-case: the same as upper(name) == e.name
-    if (e.name.size() == name.size() && iequals(name, e.name)) return &e;
-  return nullptr;
+  const std::optional<std::uint64_t> key = packed(name);
+  if (!key) return nullptr;
+  const auto it = std::lower_bound(kByKey.begin(), kByKey.end(), *key,
+                                   [](const Packed& p, std::uint64_t k) { return p.key < k; });
+  return it != kByKey.end() && it->key == *key ? it->entry : nullptr;
 }
 
 }  // namespace

@@ -57,8 +57,7 @@ class LineCommand : public Command {
     e.kind = Entity::Kind::Line;
     e.a = *current_;
     e.b = to;
-    segments_.push_back(s.add_entity(e));
-    starts_.push_back(*current_);
+    segments_.push_back({s.add_entity(e), *current_});
     current_ = to;
   }
 
@@ -67,16 +66,19 @@ class LineCommand : public Command {
       s.message("これ以上元に戻せません.");
       return;
     }
-    s.remove_entity(segments_.back());
-    current_ = starts_.back();
+    s.remove_entity(segments_.back().handle);
+    current_ = segments_.back().start;
     segments_.pop_back();
-    starts_.pop_back();
     s.set_last_point(*current_);
   }
 
+  // Each segment drawn, for undo: its entity and where it started.
+  struct Segment {
+    std::uint32_t handle;
+    Point start;
+  };
   std::optional<Point> first_, current_;
-  std::vector<std::uint32_t> segments_;
-  std::vector<Point> starts_;
+  std::vector<Segment> segments_;
 };
 
 // Draws the counter-clockwise arc about center from start_deg to end_deg; refuses radius 0.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <system_error>
 
 #include "cadline/picture.h"
 #include "export.h"
@@ -39,51 +40,92 @@ class DxfWriter {
   }
 
   void tag(int code, std::string_view value) {
-    put_code(code);
-    out_ += value;
-    out_ += "\r\n";
+    if (value.size() > kLine - 8) {  // a long text: its own appends
+      put_code(code);
+      out_ += value;
+      out_ += "\r\n";
+      return;
+    }
+    char line[kLine];
+    char* p = code_into(line, code);
+    value.copy(p, value.size());
+    p += value.size();
+    finish(line, p);
   }
   void tag(int code, double value) {
-    put_code(code);
-    put_number(value);
+    char line[kLine];
+    finish(line, number_into(code_into(line, code), value));
   }
   void tag(int code, int value) {
-    put_code(code);
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out_.append(buf, r.ptr);
-    out_ += "\r\n";
+    char line[kLine];
+    char* p = code_into(line, code);
+    finish(line, std::to_chars(p, p + 16, value).ptr);
   }
   void point(int code, Point p) {
-    tag(code, p.x);
-    tag(code + 10, p.y);
-    tag(code + 20, 0.0);
+    // Three lines in one append: points are most of a drawing's tags.
+    char lines[3 * kLine];
+    char* end = number_line_into(lines, code, p.x);
+    end = number_line_into(end, code + 10, p.y);
+    end = number_line_into(end, code + 20, 0.0);
+    out_.append(lines, end);
   }
 
  private:
   static constexpr std::size_t chunk_bytes = 1 << 16;
-  // The group code right-aligned in three columns ("  0", " 10", "100").
-  void put_code(int code) {
-    if (code >= 0 && code < 100) {  // nearly every code: two spaces or one, then the digits
-      const char line[] = {' ', code < 10 ? ' ' : static_cast<char>('0' + code / 10), static_cast<char>('0' + code % 10), '\r', '\n'};
-      out_.append(line, sizeof line);
-      return;
+  // Each line is put together in a buffer on the stack and appended in one step: a drawing
+  // has hundreds of thousands of tags, and an append per piece costs more than the text.
+  static constexpr std::size_t kLine = 128;  // a group code, a number or a short text, CR LF
+
+  // The group code right-aligned in three columns ("  0", " 10", "100"), then CR LF.
+  static char* code_into(char* p, int code) {
+    if (code >= 0 && code < 1000) {
+      *p++ = code >= 100 ? static_cast<char>('0' + code / 100) : ' ';
+      *p++ = code >= 10 ? static_cast<char>('0' + code / 10 % 10) : ' ';
+      *p++ = static_cast<char>('0' + code % 10);
+    } else {  // never written: at least three columns all the same
+      char digits[16];
+      const char* end = std::to_chars(digits, digits + sizeof digits, code).ptr;
+      for (auto width = end - digits; width < 3; ++width) *p++ = ' ';
+      p = std::copy(static_cast<const char*>(digits), end, p);
     }
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, code);
-    const auto width = r.ptr - buf;
-    if (width < 3) out_.append(static_cast<std::size_t>(3 - width), ' ');
-    out_.append(buf, r.ptr);
-    out_ += "\r\n";
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
   }
   // The shortest text that reads back as the same double, never "-0", always with a point
   // or an exponent ("10.0", "0.5", "1e+20").
-  void put_number(double v) {
-    char buf[64];
-    const std::string_view text = shortest(v, buf);
-    out_ += text;
-    if (text.find_first_of(".e") == std::string_view::npos) out_ += ".0";
-    out_ += "\r\n";
+  static char* number_into(char* p, double v) {
+    if (v == 0) v = 0;  // no "-0"
+    const auto [end, ec] = std::to_chars(p, p + 64, v);
+    if (ec != std::errc()) {
+      *p++ = '0';
+      *p++ = '.';
+      *p++ = '0';
+      return p;
+    }
+    bool marked = false;
+    for (const char* c = p; c != end; ++c) marked |= *c == '.' || *c == 'e';
+    p = end;
+    if (!marked) {
+      *p++ = '.';
+      *p++ = '0';
+    }
+    return p;
+  }
+  static char* number_line_into(char* p, int code, double v) {
+    p = number_into(code_into(p, code), v);
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
+  }
+  void finish(char* line, char* p) {
+    *p++ = '\r';
+    *p++ = '\n';
+    out_.append(line, p);
+  }
+  void put_code(int code) {
+    char line[24];
+    out_.append(line, code_into(line, code));
   }
   const TextSink& sink_;
   std::string out_;

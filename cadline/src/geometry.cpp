@@ -161,7 +161,10 @@ void widen(std::optional<Box>& box, const Entity& e) {
     box->min = {std::min(box->min.x, p.x), std::min(box->min.y, p.y)};
     box->max = {std::max(box->max.x, p.x), std::max(box->max.y, p.y)};
   };
-  if (e.kind == Entity::Kind::Circle) {
+  if (e.kind == Entity::Kind::Line) {  // its outline, without making one
+    add(e.a);
+    add(e.b);
+  } else if (e.kind == Entity::Kind::Circle) {
     add(e.center - Point{e.radius, e.radius});
     add(e.center + Point{e.radius, e.radius});
   } else if (e.kind == Entity::Kind::Text) {

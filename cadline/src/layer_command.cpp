@@ -1,6 +1,7 @@
 // LAYER / -LAYER on the command line: set, make, new, colour and linetype.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <vector>
 
 #include "session.h"
@@ -57,18 +58,22 @@ class LayerCommand : public Command {
   bool transparent() const override { return true; }
 
   Prompt prompt(const Session& s) const override {
-    auto cur = [&] { return "<" + s.current_layer() + ">:"; };  // the current layer, as a default
+    const std::string& cur = s.current_layer();  // the current layer, as a default
     switch (step_) {
       case Step::Option:
         return {"オプションを入力 [?/作成(M)/現在層(S)/新規作成(N)/オン(ON)/オフ(OFF)/色(C)/線種(L)/"
                 "フリーズ(F)/フリーズ解除(T)/ロック(LO)/ロック解除(U)]:"};
-      case Step::Set: return {"現在層にする画層名を入力 " + cur()};
-      case Step::Make: return {"作成する画層名を入力(現在画層になる) " + cur()};
+      case Step::Set: return {made_({"現在層にする画層名を入力 <", cur, ">:"})};
+      case Step::Make: return {made_({"作成する画層名を入力(現在画層になる) <", cur, ">:"})};
       case Step::New: return {"新規作成する画層名のリストを入力:"};
       case Step::Color: return {"色番号 または 標準色名を入力:"};
-      case Step::ColorLayers: return {"色 " + std::to_string(color_) + " を割り当てる画層名のリストを入力 " + cur()};
+      case Step::ColorLayers: {
+        char color[16];
+        const std::string_view number(color, static_cast<std::size_t>(std::to_chars(color, color + sizeof color, color_).ptr - color));
+        return {made_({"色 ", number, " を割り当てる画層名のリストを入力 <", cur, ">:"})};
+      }
       case Step::Linetype: return {"線種名を入力 <CONTINUOUS>:"};
-      case Step::LinetypeLayers: return {"線種 " + linetype_ + " を割り当てる画層名のリストを入力 " + cur()};
+      case Step::LinetypeLayers: return {made_({"線種 ", linetype_, " を割り当てる画層名のリストを入力 <", cur, ">:"})};
       case Step::OtherLayers: return {"画層名のリストを入力:"};
     }
     return {};
@@ -178,6 +183,7 @@ class LayerCommand : public Command {
   Step step_ = Step::Option;
   int color_ = 7;
   std::string linetype_;
+  MadePrompt made_;
 };
 
 }  // namespace

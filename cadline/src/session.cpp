@@ -13,7 +13,7 @@ namespace {
 constexpr int kMaxChainedScripts = 64;
 }  // namespace
 
-Session::Session(Release r, FileAccess f) : release(r), files(std::move(f)) { layers_.push_back(Layer{"0"}); }
+Session::Session(Release r, FileAccess f) : release(r), files(std::move(f)) { make_layer("0"); }
 
 // ---------------------------------------------------------------- typing
 
@@ -72,10 +72,11 @@ void Session::escape() {
   if (dialog_) {
     dialog_ = false;
     push_line(kCancelled);
-  } else {
-    std::string line = prompt_text();
-    if (!typed.empty()) line += " " + typed;
-    push_line(line + " " + kCancelled);
+  } else {  // the prompt as shown, what was typed, then the cancel mark: one line, no copies
+    std::string& line = next_history_line();
+    line.assign(transparent_ ? ">>" : "").append(current_prompt().text.view());
+    if (!typed.empty()) line.append(" ").append(typed);
+    line.append(" ").append(kCancelled);
   }
   transparent_.reset();
   command_.reset();
@@ -204,7 +205,7 @@ std::string& Session::next_history_line() {
   if (history_.size() < history_limit_) return history_.emplace_back();
   // Full: the oldest line scrolls away and the new one takes its place (and its buffer).
   std::string& slot = history_[history_first_];
-  history_first_ = (history_first_ + 1) % history_.size();
+  if (++history_first_ == history_.size()) history_first_ = 0;
   return slot;
 }
 
@@ -212,8 +213,15 @@ void Session::push_line(std::string line) { next_history_line() = std::move(line
 
 void Session::push_line(std::string_view prefix, std::string_view prompt, std::string_view typed) {
   std::string& line = next_history_line();
-  line.assign(prefix).append(prompt);
-  if (!typed.empty()) line.append(" ").append(typed);
+  // Sized once and copied into: the line's buffer (a scrolled-away line's) mostly fits already.
+  line.resize(prefix.size() + prompt.size() + (typed.empty() ? 0 : 1 + typed.size()));
+  char* p = line.data();
+  p = std::copy(prefix.begin(), prefix.end(), p);
+  p = std::copy(prompt.begin(), prompt.end(), p);
+  if (!typed.empty()) {
+    *p++ = ' ';
+    std::copy(typed.begin(), typed.end(), p);
+  }
 }
 
 void Session::message(std::string line) { push_line(std::move(line)); }
@@ -337,9 +345,8 @@ Entity* Session::entity(std::uint32_t handle) {
 }
 
 Layer* Session::find_layer(std::string_view name) {
-  for (auto& l : layers_)
-    if (iequals(l.name, name)) return &l;
-  return nullptr;
+  const auto it = layer_index_.find(name);
+  return it == layer_index_.end() ? nullptr : &layers_[it->second];
 }
 
 const Layer* Session::find_layer(std::string_view name) const {
@@ -349,6 +356,7 @@ const Layer* Session::find_layer(std::string_view name) const {
 Layer& Session::make_layer(std::string_view name) {
   if (Layer* l = find_layer(name)) return *l;
   layers_.push_back(Layer{std::string(name)});
+  layer_index_.emplace(layers_.back().name, layers_.size() - 1);
   return layers_.back();
 }
 

@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "command.h"
 #include "geometry.h"
+#include "text.h"
 #include "cadline/cad.h"
 
 namespace cadline::detail {
@@ -104,6 +106,9 @@ class Session {
   std::vector<Entity> entities_;
   std::uint32_t next_handle_ = 1;
   std::vector<Layer> layers_;
+  // Where each layer is in layers_, by its name in any case: layers are looked up for every
+  // layer step and entity. Layers are only ever added (make_layer), never renamed or removed.
+  std::unordered_map<std::string, std::size_t, FoldedHash, FoldedEqual> layer_index_;
   std::string clayer_ = "0";
   Ucs ucs_;
   std::deque<Ucs> ucs_stack_;  // UCS _P's, at most kPreviousUcsKept

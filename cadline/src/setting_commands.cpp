@@ -118,7 +118,7 @@ std::optional<int> parse_snap_list(std::string_view list) {
 std::string snap_list(int bits) {
   std::string out;
   for (const auto& m : kSnapModes)
-    if (bits & m.bit) out += (out.empty() ? "" : ",") + std::string(m.name, 3);
+    if (bits & m.bit) out.append(out.empty() ? "" : ",").append(m.name, 3);
   return out.empty() ? "なし" : out;
 }
 
@@ -126,7 +126,7 @@ class OsnapCommand : public Command {
  public:
   bool transparent() const override { return true; }
   Prompt prompt(const Session& s) const override {
-    return {"オブジェクト スナップ モードのリストを入力 <" + snap_list(s.osmode) + ">:"};
+    return {made_({"オブジェクト スナップ モードのリストを入力 <", snap_list(s.osmode), ">:"})};
   }
   bool input(Session& s, const Input& in) override {
     if (in.text.empty()) return false;
@@ -138,6 +138,9 @@ class OsnapCommand : public Command {
     s.osmode = *bits;
     return false;
   }
+
+ private:
+  MadePrompt made_;
 };
 
 class IdCommand : public Command {

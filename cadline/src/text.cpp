@@ -24,6 +24,7 @@ std::string upper(std::string_view s) {
 bool iequals(std::string_view a, std::string_view b) {
   // upper(a) == upper(b), byte by byte, each side keeping its own trail bytes as they are.
   if (a.size() != b.size()) return false;
+  if (a == b) return true;  // the usual case: a name typed as it was made
   bool trail_a = false, trail_b = false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
@@ -34,6 +35,14 @@ bool iequals(std::string_view a, std::string_view b) {
     trail_b = !trail_b && is_lead_byte(cb);
   }
   return true;
+}
+
+std::size_t folded_hash(std::string_view s) {
+  // FNV-1a over the bytes with bit 0x20 cleared: upper() only ever clears that bit, so names
+  // equal under iequals hash alike (some others do too; the table compares them).
+  std::size_t h = 14695981039346656037ull;
+  for (const char c : s) h = (h ^ (static_cast<unsigned char>(c) & 0xDFu)) * 1099511628211ull;
+  return h;
 }
 
 std::string_view trim(std::string_view s) {

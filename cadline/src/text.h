@@ -1,6 +1,7 @@
 // Byte-string helpers for CP932 text: double-byte aware case folding, trimming, numbers.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,17 @@ bool is_lead_byte(unsigned char c);
 // Upper-cases ASCII letters only, never a trail byte of a double-byte character.
 std::string upper(std::string_view s);
 bool iequals(std::string_view a, std::string_view b);
+// A hash of upper(s), made without the copy: names equal under iequals hash alike.
+std::size_t folded_hash(std::string_view s);
+// For hashed tables keyed by a name any case finds, looked up by a view.
+struct FoldedHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return folded_hash(s); }
+};
+struct FoldedEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return iequals(a, b); }
+};
 std::string_view trim(std::string_view s);
 // Removes the last whole character (both bytes of a double-byte one).
 void erase_last_char(std::string& s);

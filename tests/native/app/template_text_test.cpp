@@ -62,6 +62,11 @@ TEST_F(TemplateTest, InsertAsReplacesTheBoxText) {
   EXPECT_EQ(expand("@{W},[Text2]", b, fields).text, "@1800,180");
 }
 
+TEST_F(TemplateTest, ANameBoundAgainTakesItsLatestValue) {
+  b.set("W", 900).set("-D", -90).insert_as("Text2", "1").insert_as("Text2", "2");
+  EXPECT_EQ(expand("{W},{-D},[Text2],{D/2+20}", b, fields).text, "900,-90,2,110");
+}
+
 TEST_F(TemplateTest, RefusesWhatCannotBeWritten) {
   Bindings bad = b;
   bad.set("big", std::numeric_limits<double>::infinity());

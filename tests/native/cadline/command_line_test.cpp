@@ -107,6 +107,29 @@ TEST(CommandLine, UnknownCommandGivesAMessageAndStaysIdle) {
   EXPECT_EQ(cad.command_line(), "ｺﾏﾝﾄﾞ:");
 }
 
+// Command names are looked up in a table keyed by the name folded to upper case: every
+// name and alias starts its command in any case and with the "_" and "'" prefixes, and
+// nothing else does (a longer or shorter name, full-width letters, a double-byte name).
+TEST(CommandLine, EveryNameStartsItsCommandInAnyCaseAndNoOtherNameDoes) {
+  for (const char* name : {"LINE", "line", "L", "l", "Arc", "A", "CIRCLE", "c", "TEXT", "dText", "DT", "UCS",
+                           "-OSNAP", "osnap", "-os", "OS", "ID", "SETVAR", "set", "SELECT", "SCRIPT", "scr",
+                           "DXFOUT", "LAYER", "-layer", "LA", "-la", "-LINETYPE", "linetype", "-lt", "LT", "BREAK",
+                           "br", "_line", "'_id"}) {
+    SCOPED_TRACE(name);
+    Cad cad;
+    cad.type(std::string(name) + " ");
+    EXPECT_FALSE(cad.idle()) << cad.command_line();
+    EXPECT_EQ(cad.history().find("は不明です"), std::string::npos);
+  }
+  for (const char* name : {"LIN", "LINES", "-LINETYPES", "AB", "-", "ＬＩＮＥ", "\x83\x61", "L\x83\x61", "LINE\x7f"}) {
+    SCOPED_TRACE(name);
+    Cad cad;
+    cad.type(std::string(name) + " ");
+    EXPECT_TRUE(cad.idle()) << cad.command_line();
+    EXPECT_NE(last_line(cad).find("は不明です"), std::string::npos) << last_line(cad);
+  }
+}
+
 struct RejectCase {
   const char* name;
   const char* bad;

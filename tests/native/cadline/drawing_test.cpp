@@ -247,6 +247,60 @@ TEST(Layers, CommandLineSetMakeNewAndColour) {
   EXPECT_EQ(cad.current_layer(), "B2") << "layer names compare without case";
 }
 
+// Layers are found through an index by name kept as layers are made: a layer made after
+// others were looked up is found in any case, and a double-byte character's trail byte (here
+// 0x61 "a" and 0x41 "A") is never folded, so those names stay two layers.
+std::string upper_ascii(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+TEST(Layers, EveryLayerMadeIsFoundInAnyCaseAndTrailBytesKeepTheirCase) {
+  Cad cad;
+  std::vector<std::string> made = {"0"};
+  for (int i = 0; i < 40; ++i) {
+    made.push_back("Lay" + std::to_string(i));
+    cad.type("-LAYER M " + made.back() + "  ");
+    cad.type("-LAYER S " + upper_ascii(made[static_cast<std::size_t>(i) / 2]) + "  ");
+    EXPECT_EQ(cad.current_layer(), made[static_cast<std::size_t>(i) / 2]);
+  }
+  const std::string lower_trail = "\x83\x61x", upper_trail = "\x83\x41x";
+  cad.type("-LAYER M " + lower_trail + "  -LAYER M " + upper_trail + "  ");
+  made.push_back(lower_trail);
+  made.push_back(upper_trail);
+  EXPECT_EQ(cad.layers(), made);
+  cad.type("-LAYER S \x83\x61X  LINE 0,0 1,0  ");
+  EXPECT_EQ(cad.current_layer(), lower_trail);
+  EXPECT_EQ(cad.entities().back().layer, lower_trail);
+  cad.type("-LAYER C 3 lay39  ");
+  EXPECT_EQ(cad.layer_table()[40].color, 3);
+  EXPECT_EQ(cad.layers().size(), made.size()) << "no layer made twice";
+}
+
+// A prompt with a current value is kept by its command and made again only when the value
+// changed: a transparent -LAYER inside a waiting one changes the current layer, and the
+// waiting prompt, shown again, names the new one.
+TEST(Layers, AWaitingPromptShowsTheCurrentLayerAsItIsNow) {
+  Cad cad;
+  cad.type("-LAYER S ");
+  EXPECT_EQ(cad.command_line(), "現在層にする画層名を入力 <0>:");
+  cad.type("'-LAYER M A1  ");
+  EXPECT_EQ(cad.current_layer(), "A1");
+  EXPECT_EQ(cad.command_line(), "現在層にする画層名を入力 <A1>:");
+  cad.type("\x1b-LAYER C 3 ");
+  EXPECT_EQ(cad.command_line(), "色 3 を割り当てる画層名のリストを入力 <A1>:");
+  cad.type("'-LAYER M B2  ");
+  EXPECT_EQ(cad.command_line(), "色 3 を割り当てる画層名のリストを入力 <B2>:");
+  cad.type("\x1b-OSNAP END ");
+  cad.type("-OSNAP ");
+  EXPECT_EQ(cad.command_line(), "オブジェクト スナップ モードのリストを入力 <END>:");
+  cad.type("'-OSNAP MID,INT ");
+  EXPECT_EQ(cad.command_line(), "オブジェクト スナップ モードのリストを入力 <MID,INT>:");
+  const auto lines = lines_of(cad.history());
+  EXPECT_EQ(lines.at(2), "現在層にする画層名を入力 <0>: '-LAYER") << "the history keeps each prompt as it was shown";
+}
+
 TEST(Osnap, KeepsTheRunningModesInOsmode) {
   Cad cad;
   cad.type("-OSNAP END,MID,INT,CEN,NOD,INS,PER ");

@@ -107,6 +107,30 @@ TEST(Dxf, HasTheSectionsAndCodePageOfAnR12File) {
   EXPECT_NE(dxf.find("建具断面線"), std::string::npos) << "names stay CP932 bytes";
 }
 
+// Every number is the shortest text that reads back as the same double, with a point or an
+// exponent so that a reader takes it as a real, and never "-0".
+TEST(Dxf, NumbersAreShortestRealsWithoutNegativeZero) {
+  struct Case {
+    const char* typed;       // LINE from 0,0 to this point
+    const char* x;           // group 11
+    const char* y;           // group 21
+  };
+  const Case cases[] = {
+      {"-0,-0", "0.0", "0.0"},          {"10,0.5", "10.0", "0.5"},     {"-2.25,1e20", "-2.25", "1e+20"},
+      {"0.1,-1e-7", "0.1", "-1e-07"},   {"123456.789,3", "123456.789", "3.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Cad cad;
+    cad.type(std::string("LINE 0,0 ") + c.typed + "  ");
+    ASSERT_EQ(cad.entities().size(), 1u);
+    const std::string dxf = to_dxf(cad);
+    const std::string expected = std::string("LINE\r\n  8\r\n0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n 11\r\n") + c.x +
+                                 "\r\n 21\r\n" + c.y + "\r\n 31\r\n0.0\r\n  0\r\nENDSEC\r\n";
+    EXPECT_NE(dxf.find(expected), std::string::npos) << dxf.substr(dxf.find("ENTITIES"));
+  }
+}
+
 TEST(Svg, IsWellFormedUtf8WithYUpAndColoursByLayer) {
   Cad cad = sample();
   std::string svg = to_svg(cad);

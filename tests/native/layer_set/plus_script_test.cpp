@@ -98,6 +98,25 @@ TEST_P(PlusScript, MenuItemWithoutTheScriptMakesTheLayerInItsColour) {
   EXPECT_TRUE(cad.idle());
 }
 
+// The menu's items are looked up in a table made once: every enabled item must still type
+// exactly the keys of its macro as the menu source has it, into any drawing.
+TEST_P(PlusScript, EachMenuItemTypesTheKeysOfItsMacro) {
+  std::size_t enabled = 0;
+  for (const MenuItem& item : parse_menu(menu_source())) {
+    if (item.greyed) continue;
+    SCOPED_TRACE(item.path);
+    ++enabled;
+    cadline::Cad by_menu(GetParam()), by_keys(GetParam());
+    for (cadline::Cad* cad : {&by_menu, &by_keys}) cad->type("LINE 0,0 ");
+    ASSERT_TRUE(by_menu.menu_item(item.path));
+    by_keys.type(macro_keys(item.macro));
+    EXPECT_EQ(by_menu.history(), by_keys.history());
+    EXPECT_EQ(by_menu.current_layer(), by_keys.current_layer());
+    EXPECT_EQ(by_menu.layers(), by_keys.layers());
+  }
+  EXPECT_EQ(enabled, layers().size());
+}
+
 TEST_P(PlusScript, PathsThatAreNoItemTypeNothing) {
   cadline::Cad cad(GetParam());
   cad.type("LINE 0,0 ");

@@ -1,0 +1,14 @@
+#pragma once
+// The floor of writing a drawing as DXF: the same text our writer makes, put together with
+// std::to_chars into one buffer sized up front, with no writer class, no tag calls and no
+// renaming pass. What our writer costs beyond it is what its structure costs.
+#include <string>
+
+#include <cadline/cad.h>
+
+namespace zumora::bench {
+
+// The whole R12 DXF of the drawing at 1:scale, as zumora-cli writes it for shipped layer names.
+std::string bare_dxf(const cadline::Cad& cad, double scale);
+
+}  // namespace zumora::bench
