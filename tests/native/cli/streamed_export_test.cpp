@@ -9,6 +9,7 @@
 #include "export/entity_spill.h"
 #include "export/export_job.h"
 #include "export/layer_names.h"
+#include "export/output_file.h"
 #include "export/text_codec.h"
 
 namespace zumora::exporter::test {
@@ -80,6 +81,21 @@ TEST(StreamedExport, LayerNamesAreRenamedInPiecesCutAnywhere) {
       EXPECT_EQ(out, whole) << "pieces of " << piece << " bytes, " << layers.size() << " layers";
     }
   }
+}
+
+// Content found bad half-way through the writing (a script's text that cannot be typed)
+// leaves the old file as it was and nothing beside it.
+TEST(StreamedExport, ContentRefusedWhileWritingLeavesTheOldFile) {
+  TempFolder tmp;
+  write_file(tmp.file("out.scr"), "old");
+  const WriteOutcome w = write_file_atomically(tmp.path() / "out.scr", [](const cadline::TextSink& sink) {
+    sink(std::string(1 << 17, 'x'));
+    return std::string("a text that is empty or holds a line break cannot be typed in a script");
+  });
+  EXPECT_EQ(w.content_error, "a text that is empty or holds a line break cannot be typed in a script");
+  EXPECT_EQ(w.file_error, "");
+  EXPECT_EQ(read_file(tmp.file("out.scr")), "old");
+  EXPECT_EQ(tmp.names(), std::vector<std::string>{"out.scr"});
 }
 
 bool identical(const cadline::Entity& a, const cadline::Entity& b) {
