@@ -298,10 +298,8 @@ int schedule_command(const std::vector<ex::Argument>& all) {
   if (!sheet.live) return fail(exit_failed, name + ": " + sheet.error);
   std::vector<ex::PdfPage> pages;  // a PDF page a sheet, each the paper at the scale
   for (const auto& s : sheet.sheets) pages.push_back({s.left, s.bottom, s.right, s.top});
-  ex::Exported x = ex::export_drawing(sheet.live->cad(), *format, c.picture, pages);
-  if (!x.error.empty()) return fail(exit_failed, x.error);
-  if (std::string e = ex::write_file_atomically(*c.output, x.bytes); !e.empty())
-    return fail(exit_failed, "cannot write the output file: " + e);
+  if (std::string e = ex::write_drawing_file(sheet.live->cad(), *format, c.picture, pages, {}, *c.output); !e.empty())
+    return fail(exit_failed, e);
   return exit_ok;
 }
 

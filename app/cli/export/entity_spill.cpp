@@ -13,14 +13,20 @@ namespace fs = std::filesystem;
 
 using Kind = cadline::Entity::Kind;
 
-// The numbers of an entity in the order they are stored: every field a format writes.
-constexpr std::size_t number_count = 13;
-void numbers_of(const cadline::Entity& e, double (&n)[number_count]) {
-  const double v[number_count] = {e.a.x, e.a.y, e.b.x, e.b.y, e.center.x, e.center.y, e.radius,
-                                  e.start_deg, e.end_deg, e.insert.x, e.insert.y, e.height, e.rotation_deg};
+// An entity as stored: this fixed part, then its layer, justification and text.
+struct Record {
+  double numbers[13];  // every number a format writes, in the order of numbers_of
+  std::uint32_t handle;
+  std::uint32_t sizes[3];  // layer, justify, text
+  std::uint8_t kind;
+};
+
+void numbers_of(const cadline::Entity& e, double (&n)[13]) {
+  const double v[13] = {e.a.x, e.a.y, e.b.x, e.b.y, e.center.x, e.center.y, e.radius,
+                        e.start_deg, e.end_deg, e.insert.x, e.insert.y, e.height, e.rotation_deg};
   std::copy(std::begin(v), std::end(v), std::begin(n));
 }
-void set_numbers(cadline::Entity& e, const double (&n)[number_count]) {
+void set_numbers(cadline::Entity& e, const double (&n)[13]) {
   e.a = {n[0], n[1]};
   e.b = {n[2], n[3]};
   e.center = {n[4], n[5]};
@@ -76,18 +82,17 @@ bool EntitySpill::get(void* bytes, std::size_t n) {
   return !failed_;
 }
 
+// One write an entity: the file's calls cost more than the copying.
 void EntitySpill::add(const cadline::Entity& e) {
-  const auto kind = static_cast<std::uint8_t>(e.kind);
-  double n[number_count];
-  numbers_of(e, n);
-  put(&kind, sizeof kind);
-  put(n, sizeof n);
-  put(&e.handle, sizeof e.handle);
-  for (const std::string* s : {&e.layer, &e.justify, &e.text}) {
-    const auto size = static_cast<std::uint32_t>(s->size());
-    put(&size, sizeof size);
-    put(s->data(), s->size());
-  }
+  Record r{};
+  numbers_of(e, r.numbers);
+  r.handle = e.handle;
+  r.kind = static_cast<std::uint8_t>(e.kind);
+  const std::string* strings[] = {&e.layer, &e.justify, &e.text};
+  for (std::size_t i = 0; i < 3; ++i) r.sizes[i] = static_cast<std::uint32_t>(strings[i]->size());
+  buffer_.assign(reinterpret_cast<const char*>(&r), sizeof r);
+  for (const std::string* text : strings) buffer_ += *text;
+  put(buffer_.data(), buffer_.size());
   cadline::widen(extents_, e);
   ++count_;
 }
@@ -99,17 +104,16 @@ void EntitySpill::each(const cadline::EntityVisitor& visit) {
   }
   cadline::Entity e;
   for (std::size_t i = 0; i < count_; ++i) {
-    std::uint8_t kind = 0;
-    double n[number_count];
-    if (!get(&kind, sizeof kind) || !get(n, sizeof n) || !get(&e.handle, sizeof e.handle)) return;
-    e.kind = static_cast<Kind>(kind);
-    set_numbers(e, n);
-    for (std::string* s : {&e.layer, &e.justify, &e.text}) {
-      std::uint32_t size = 0;
-      if (!get(&size, sizeof size)) return;
-      s->resize(size);
-      if (!get(s->data(), size)) return;
-    }
+    Record r;
+    if (!get(&r, sizeof r)) return;
+    e.kind = static_cast<Kind>(r.kind);
+    e.handle = r.handle;
+    set_numbers(e, r.numbers);
+    buffer_.resize(std::size_t(r.sizes[0]) + r.sizes[1] + r.sizes[2]);
+    if (!get(buffer_.data(), buffer_.size())) return;
+    e.layer.assign(buffer_, 0, r.sizes[0]);
+    e.justify.assign(buffer_, r.sizes[0], r.sizes[1]);
+    e.text.assign(buffer_, std::size_t(r.sizes[0]) + r.sizes[1], r.sizes[2]);
     visit(e);
   }
   // Further entities go after the ones there.

@@ -41,6 +41,7 @@ class EntitySpill {
   std::size_t count_ = 0;
   std::optional<cadline::Extents> extents_;
   bool failed_ = false;
+  std::string buffer_;  // one entity's record on its way to or from the file
 };
 
 }  // namespace zumora::exporter

@@ -35,6 +35,29 @@ Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterEleme
   return {std::move(live), {}};
 }
 
+std::string write_drawing_file(const cadline::Cad& cad, Format format, const PictureOptions& picture,
+                               const std::vector<PdfPage>& pages, const std::vector<wall::Placement>& walls,
+                               const std::filesystem::path& output) {
+  WriteOutcome w;
+  if (format == Format::pdf) {
+    Exported x = export_drawing(cad, format, picture, pages);
+    if (!x.error.empty()) return x.error;
+    w.file_error = write_file_atomically(output, x.bytes);
+  } else {
+    // What cannot be written is told before the file is touched.
+    if (format == Format::scr)
+      for (const cadline::Entity& e : cad.entities())
+        if (auto refused = script_refuses(e)) return *refused;
+    std::optional<cadline::Extents> extents;
+    for (const cadline::Entity& e : cad.entities()) cadline::widen(extents, e);
+    const DrawingContent content{cad, cadline::each_of(cad.entities()), extents, walls};
+    w = write_file_atomically(output, [&](const cadline::TextSink& sink) { return write_drawing(content, format, picture, sink); });
+  }
+  if (!w.content_error.empty()) return w.content_error;
+  if (!w.file_error.empty()) return "cannot write the output file: " + w.file_error;
+  return {};
+}
+
 JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
                          const std::filesystem::path& output, const PictureOptions& picture, bool strict) {
   return export_to_file(stream_of(elements), flow, output, picture, strict);
@@ -80,10 +103,8 @@ JobResult export_to_file(const ElementStream& elements, Flow flow, const std::fi
     if (!w.file_error.empty()) return {"cannot write the output file: " + w.file_error, std::move(warnings), 0};
     entities = spill->size();
   } else {
-    Exported x = export_drawing(d.live->cad(), *format, picture, {}, d.live->walls());
-    if (!x.error.empty()) return {std::move(x.error), std::move(warnings), 0};
-    if (std::string e = write_file_atomically(output, x.bytes); !e.empty())
-      return {"cannot write the output file: " + e, std::move(warnings), 0};
+    if (std::string e = write_drawing_file(d.live->cad(), *format, picture, {}, d.live->walls(), output); !e.empty())
+      return {std::move(e), std::move(warnings), 0};
     entities = d.live->cad().entities().size();
   }
   std::vector<std::string> notes;

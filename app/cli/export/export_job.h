@@ -36,6 +36,12 @@ using AfterElement = std::function<void(LiveDrawing&)>;
 Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterElement& after_each = {});
 Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow);
 
+// A drawing held whole (a schedule's sheets) written to `output` in `format`, a piece at a time
+// but a PDF (`pages`: its pages); "" or the error (CP932).
+std::string write_drawing_file(const cadline::Cad& cad, Format format, const PictureOptions& picture,
+                               const std::vector<PdfPage>& pages, const std::vector<wall::Placement>& walls,
+                               const std::filesystem::path& output);
+
 struct JobResult {
   std::string error;                  // CP932; "" on success
   std::vector<std::string> warnings;  // CP932

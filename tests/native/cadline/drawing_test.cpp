@@ -61,6 +61,34 @@ TEST(Ucs, RelativeOffsetFromAPickedBasePointTurnsAboutIt) {
   expect_point(cad.entities()[0].b, {1000 + offset.x, 500 + offset.y});
 }
 
+// A long session does not keep every UCS it went through: _P goes back over the last ten.
+TEST(Ucs, PreviousGoesBackOverTheLastTenOnly) {
+  Cad cad;
+  for (int i = 0; i < 12; ++i) cad.type("UCS Z 1 ");  // 1, 2, ... 12 degrees
+  for (int i = 0; i < 10; ++i) cad.type("UCS P ");
+  EXPECT_EQ(cad.history().find("前の UCS はありません."), std::string::npos);
+  cad.type("UCS P LINE 0,0 100,0  ");
+  EXPECT_NE(cad.history().find("前の UCS はありません."), std::string::npos);
+  ASSERT_EQ(cad.entities().size(), 1u);
+  expect_point(cad.entities()[0].b, rot({100, 0}, 2));
+}
+
+// Entities handed over leave the drawing; the drawing goes on as it was (layer, last point,
+// handles never reused).
+TEST(Drawing, TakenEntitiesLeaveTheDrawingWhichGoesOn) {
+  Cad cad;
+  cad.type("-LAYER M WALL  LINE 0,0 100,0  CIRCLE 50,50 10 ");
+  std::vector<Entity> taken = cad.take_entities();
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_TRUE(cad.entities().empty());
+  cad.type("LINE @ @0,100  ");
+  ASSERT_EQ(cad.entities().size(), 1u);
+  const Entity& line = cad.entities()[0];
+  EXPECT_EQ(line.layer, "WALL");
+  expect_point(line.a, {50, 50});  // the circle's centre, the last point before
+  EXPECT_GT(line.handle, taken[1].handle);
+}
+
 TEST(Ucs, IdReportsTheCurrentUcs) {
   Cad cad;
   cad.type("UCS Z 90 ID 10,0 ");

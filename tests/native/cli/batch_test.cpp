@@ -54,6 +54,31 @@ TEST(Batch, EachLineHasOnlyItsOwnOptions) {
   EXPECT_EQ(after.elements[1].at.x, 0);
 }
 
+// A long batch is read line by line with one parser that is made anew now and then (the
+// option parser keeps something of every line): every line keeps its own values, and a bad
+// line late in the batch is named by its number.
+TEST(Batch, ALongBatchKeepsEveryLinesValuesAndNamesALateBadLine) {
+  std::string text;
+  const int lines = 9000;  // more than two of the parser's lifetimes
+  for (int i = 1; i <= lines; ++i)
+    text += "frmW1_10 W=" + std::to_string(i) + (i % 3 ? " --at " : " --option LAYER=1 --at=") + std::to_string(i) + ",0\n";
+  BatchReader reader(text, utf8_to_cp932);
+  int n = 0;
+  while (auto e = reader.next()) {
+    ++n;
+    ASSERT_EQ(e->boxes.size(), 1u) << "line " << n;
+    ASSERT_EQ(e->boxes[0].value, std::to_string(n)) << "line " << n;
+    ASSERT_EQ(e->at.x, n) << "line " << n;
+    ASSERT_EQ(e->options.size(), n % 3 ? 0u : 1u) << "line " << n;
+  }
+  EXPECT_EQ(reader.error(), "");
+  EXPECT_EQ(n, lines);
+
+  const ParsedBatch bad = parse(text + "frmW1_10 --at 1,y\n" + "frmW1_10\n");
+  EXPECT_TRUE(bad.error.starts_with("line " + std::to_string(lines + 1) + ": ")) << bad.error;
+  EXPECT_TRUE(bad.elements.empty());
+}
+
 TEST(Batch, JsonArrayOfObjectsAndStrings) {
   const ParsedBatch b = parse(u8(
       u8"\xEF\xBB\xBF [ {\"dialog\": \"frmW1_10\", \"fields\": {\"W\": 2400, \"壁厚\": \"200\"},\n"
