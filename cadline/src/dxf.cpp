@@ -54,7 +54,7 @@ class DxfWriter {
     char* end = number_line_into(lines, code, p.x);
     end = number_line_into(end, code + 10, p.y);
     end = number_line_into(end, code + 20, 0.0);
-    out_.append(lines, end);
+    append(lines, end);
   }
   std::string take() { return std::move(out_); }
 
@@ -108,11 +108,13 @@ class DxfWriter {
   void finish(char* line, char* p) {
     *p++ = '\r';
     *p++ = '\n';
-    out_.append(line, p);
+    append(line, p);
   }
+  // By pointer and length: the append of an iterator range takes the string's slow general path.
+  void append(const char* begin, const char* end) { out_.append(begin, static_cast<std::size_t>(end - begin)); }
   void put_code(int code) {
     char line[24];
-    out_.append(line, code_into(line, code));
+    append(line, code_into(line, code));
   }
   std::string out_;
 };
