@@ -59,7 +59,7 @@ std::string upper(std::string_view s) {
 
 }  // namespace
 
-std::string bare_dxf(const cadline::Cad& cad, double scale) {
+BareDxf bare_dxf(const cadline::Cad& cad, double scale) {
   const auto& entities = cad.entities();
   const auto& layers = cad.layer_table();
   const cadline::LayerLooks looks = exporter::shipped_layer_looks();
@@ -76,10 +76,12 @@ std::string bare_dxf(const cadline::Cad& cad, double scale) {
     layer_linetypes.push_back(std::move(lt));
   }
   bound += 1024 * linetypes.size();
-  for (const auto& e : entities) bound += 640 + e.layer.size() + e.text.size();
+  // A text, the longest entity, is at most about 300 bytes of codes and numbers (a number's
+  // line at most 31) besides its layer and string.
+  for (const auto& e : entities) bound += 400 + e.layer.size() + e.text.size();
 
-  std::string out(bound, '\0');
-  char* p = out.data();
+  BareDxf out{std::make_unique_for_overwrite<char[]>(bound)};
+  char* p = out.buffer.get();
   const cadline::detail::Box box = cadline::detail::extents(entities).value_or(cadline::detail::Box{});
   p = text(p, 0, "SECTION"), p = text(p, 2, "HEADER");
   p = text(p, 9, "$ACADVER"), p = text(p, 1, "AC1009");
@@ -164,7 +166,7 @@ std::string bare_dxf(const cadline::Cad& cad, double scale) {
     }
   }
   p = text(p, 0, "ENDSEC"), p = text(p, 0, "EOF");
-  out.resize(static_cast<std::size_t>(p - out.data()));
+  out.size = static_cast<std::size_t>(p - out.buffer.get());
   return out;
 }
 

@@ -35,7 +35,7 @@ namespace ex = zumora::exporter;
 
 namespace {
 
-bool write_bytes(const std::string& path, const std::string& bytes) {
+bool write_bytes(const std::string& path, std::string_view bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
                      return write_bytes(sides[0].path, ex::export_drawing(cad, ex::Format::dxf).bytes);
                    }});
   sides.push_back({"bare to_chars", dir + "bare.dxf", [&] {
-                     return write_bytes(sides[1].path, zumora::bench::bare_dxf(cad, scale));
+                     return write_bytes(sides[1].path, zumora::bench::bare_dxf(cad, scale).bytes());
                    }});
 #ifdef ZUMORA_BENCH_DXFLIB
   sides.push_back({"dxflib", dir + "dxflib.dxf", [&] { return zumora::bench::dxflib_write(cad, scale, sides[2].path); }});

@@ -33,8 +33,6 @@ constexpr Entry kCommands[] = {
 };
 
 constexpr std::size_t kLongestName = 9;  // "-LINETYPE"
-static_assert(std::all_of(std::begin(kCommands), std::end(kCommands),
-                          [](const Entry& e) { return !e.name.empty() && e.name.size() <= kLongestName; }));
 
 // A name of at most nine ASCII characters, upper-cased, packed seven bits a character into
 // one number: every input at the command prompt looks its name up, and comparing numbers
@@ -56,14 +54,23 @@ struct Packed {
   const Entry* entry = nullptr;
 };
 
+// Sorted by an insertion sort of its own: the browser build's library has no constexpr sort.
 constexpr auto kByKey = [] {
   std::array<Packed, std::size(kCommands)> sorted{};
-  for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = {*packed(kCommands[i].name), &kCommands[i]};
-  std::sort(sorted.begin(), sorted.end(), [](const Packed& a, const Packed& b) { return a.key < b.key; });
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    const Packed next{*packed(kCommands[i].name), &kCommands[i]};
+    std::size_t at = i;
+    for (; at > 0 && sorted[at - 1].key > next.key; --at) sorted[at] = sorted[at - 1];
+    sorted[at] = next;
+  }
   return sorted;
 }();
-static_assert(std::adjacent_find(kByKey.begin(), kByKey.end(),
-                                 [](const Packed& a, const Packed& b) { return a.key == b.key; }) == kByKey.end());
+constexpr bool all_names_differ() {
+  for (std::size_t i = 1; i < kByKey.size(); ++i)
+    if (kByKey[i - 1].key == kByKey[i].key) return false;
+  return true;
+}
+static_assert(all_names_differ());
 
 const Entry* find(std::string_view name) {
   const std::optional<std::uint64_t> key = packed(name);

@@ -3,6 +3,7 @@
 // reader, in a style with the Japanese big font so that a reader draws them as kanji.
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <set>
 #include <system_error>
 
@@ -25,56 +26,57 @@ constexpr std::string_view text_style = "KST32B";
 // handed to the sink whenever it fills, so a large drawing is never held as text.
 class DxfWriter {
  public:
-  explicit DxfWriter(const TextSink& sink) : sink_(sink) { out_.reserve(chunk_bytes + 4096); }
+  explicit DxfWriter(const TextSink& sink) : sink_(sink) { out_.resize(chunk_bytes + 4096); }
   ~DxfWriter() { flush(); }
   DxfWriter(const DxfWriter&) = delete;
   DxfWriter& operator=(const DxfWriter&) = delete;
 
   // Called between entities: the buffer goes out once it holds a chunk.
   void maybe_flush() {
-    if (out_.size() >= chunk_bytes) flush();
+    if (used_ >= chunk_bytes) flush();
   }
   void flush() {
-    if (!out_.empty()) sink_(out_);
-    out_.clear();
+    if (used_ != 0) sink_(std::string_view(out_.data(), used_));
+    used_ = 0;
   }
 
   void tag(int code, std::string_view value) {
-    if (value.size() > kLine - 8) {  // a long text: its own appends
-      put_code(code);
-      out_ += value;
-      out_ += "\r\n";
-      return;
-    }
-    char line[kLine];
-    char* p = code_into(line, code);
-    value.copy(p, value.size());
-    p += value.size();
-    finish(line, p);
+    char* p = code_into(room(kCodeLine + value.size() + 2), code);
+    p = std::copy(value.begin(), value.end(), p);
+    end_line(p);
   }
-  void tag(int code, double value) {
-    char line[kLine];
-    finish(line, number_into(code_into(line, code), value));
-  }
+  void tag(int code, double value) { end_line(number_into(code_into(room(kLine), code), value)); }
   void tag(int code, int value) {
-    char line[kLine];
-    char* p = code_into(line, code);
-    finish(line, std::to_chars(p, p + 16, value).ptr);
+    char* p = code_into(room(kLine), code);
+    end_line(std::to_chars(p, p + 16, value).ptr);
   }
   void point(int code, Point p) {
-    // Three lines in one append: points are most of a drawing's tags.
-    char lines[3 * kLine];
-    char* end = number_line_into(lines, code, p.x);
+    char* end = number_line_into(room(3 * kLine), code, p.x);
     end = number_line_into(end, code + 10, p.y);
-    end = number_line_into(end, code + 20, 0.0);
-    out_.append(lines, end);
+    // Z is always 0 in a plan: its text is fixed, no number to format.
+    end = code_into(end, code + 20);
+    for (const char c : {'0', '.', '0', '\r', '\n'}) *end++ = c;
+    used_ = static_cast<std::size_t>(end - out_.data());
   }
 
  private:
   static constexpr std::size_t chunk_bytes = 1 << 16;
-  // Each line is put together in a buffer on the stack and appended in one step: a drawing
-  // has hundreds of thousands of tags, and an append per piece costs more than the text.
-  static constexpr std::size_t kLine = 128;  // a group code, a number or a short text, CR LF
+  // Lines are written straight into the buffer, which is kept sized ahead of what is written
+  // (used_): a drawing has hundreds of thousands of tags, and an append for each piece costs
+  // more than the text.
+  static constexpr std::size_t kCodeLine = 24;  // a group code and its CR LF, at most
+  static constexpr std::size_t kLine = 128;     // a group code and a number, CR LF, at most
+
+  // Where the next n bytes go; grows the buffer (doubling) when they would not fit.
+  char* room(std::size_t n) {
+    if (out_.size() - used_ < n) out_.resize(std::max(out_.size() * 2, used_ + n));
+    return out_.data() + used_;
+  }
+  void end_line(char* p) {
+    *p++ = '\r';
+    *p++ = '\n';
+    used_ = static_cast<std::size_t>(p - out_.data());
+  }
 
   // The group code right-aligned in three columns ("  0", " 10", "100"), then CR LF.
   static char* code_into(char* p, int code) {
@@ -103,8 +105,8 @@ class DxfWriter {
       *p++ = '0';
       return p;
     }
-    bool marked = false;
-    for (const char* c = p; c != end; ++c) marked |= *c == '.' || *c == 'e';
+    const auto length = static_cast<std::size_t>(end - p);
+    const bool marked = std::memchr(p, '.', length) || std::memchr(p, 'e', length);
     p = end;
     if (!marked) {
       *p++ = '.';
@@ -118,17 +120,9 @@ class DxfWriter {
     *p++ = '\n';
     return p;
   }
-  void finish(char* line, char* p) {
-    *p++ = '\r';
-    *p++ = '\n';
-    out_.append(line, p);
-  }
-  void put_code(int code) {
-    char line[24];
-    out_.append(line, code_into(line, code));
-  }
   const TextSink& sink_;
   std::string out_;
+  std::size_t used_ = 0;
 };
 
 struct TextAlign {

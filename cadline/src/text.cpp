@@ -1,6 +1,7 @@
 #include "text.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 
@@ -40,9 +41,9 @@ bool iequals(std::string_view a, std::string_view b) {
 std::size_t folded_hash(std::string_view s) {
   // FNV-1a over the bytes with bit 0x20 cleared: upper() only ever clears that bit, so names
   // equal under iequals hash alike (some others do too; the table compares them).
-  std::size_t h = 14695981039346656037ull;
+  std::uint64_t h = 14695981039346656037ull;
   for (const char c : s) h = (h ^ (static_cast<unsigned char>(c) & 0xDFu)) * 1099511628211ull;
-  return h;
+  return static_cast<std::size_t>(h ^ (h >> 32));  // both halves count in a 32-bit size_t
 }
 
 std::string_view trim(std::string_view s) {

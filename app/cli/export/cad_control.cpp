@@ -32,6 +32,12 @@ bool CadControl::fail(std::string why) {
 }
 
 bool CadControl::deliver(std::string_view text) {
+  // A text with no key name that fits one message is that message, as it stands: typed
+  // without the copies replacing and splitting would make (nearly every command is one).
+  if (text.size() <= orvessa::kMaxDeliveryBytes && text.find('{') == std::string_view::npos) {
+    cad_.type(text);
+    return true;
+  }
   const auto messages = orvessa::split_for_delivery(orvessa::replace_key_names(text));
   if (!messages) return fail("a command longer than 255 bytes cannot be delivered");
   for (const auto& m : *messages) cad_.type(m);

@@ -6,6 +6,7 @@
 
 #include "export/cad_control.h"
 #include "layer_set/layer_set.h"
+#include "orvessa/key_names.h"
 
 namespace zumora::exporter {
 namespace {
@@ -50,6 +51,31 @@ TEST(CadControl, ACommandTooLongToDeliverFailsAndTypesNothing) {
   EXPECT_NE(c.failure_description(), "");
   EXPECT_EQ(c.cad().command_line(), before);
   EXPECT_TRUE(c.cad().entities().empty());
+}
+
+// A delivery types what the control's messages carry: key names replaced, a long text in
+// pieces cut after carriage returns. A short text without key names is typed as it stands,
+// the rest through the control's own replacing and splitting; both read the same.
+TEST(CadControl, EveryDeliveryTypesWhatTheControlsMessagesCarry) {
+  std::string at_limit = "LINE 0,0 ";
+  while (at_limit.size() < orvessa::kMaxDeliveryBytes - 4) at_limit += "1,1 ";
+  at_limit.resize(orvessa::kMaxDeliveryBytes - 1, ' ');
+  at_limit += "\r";
+  std::string over_limit = "LINE 0,0 5,5\r\r";
+  while (over_limit.size() <= orvessa::kMaxDeliveryBytes) over_limit += "CIRCLE 0,0 7\r";
+  for (const std::string& text : {std::string("LINE 0,0 10,0  "), std::string("LINE 0,0 10,0{ENTER}{enter}"),
+                                  std::string("{ESC}{Esc}LINE 0,0 5,5{ENTER}\r"), std::string("TEXT 0,0 10 0 {a}\r"),
+                                  at_limit, over_limit}) {
+    SCOPED_TRACE(text);
+    CadControl c(cadline::Release::LT2000, {});
+    cadline::Cad typed(cadline::Release::LT2000);
+    ASSERT_TRUE(c.AcCommand(text));
+    typed.type(orvessa::replace_key_names(text));
+    EXPECT_EQ(c.cad().history(), typed.history());
+    EXPECT_EQ(c.cad().command_line(), typed.command_line());
+    EXPECT_EQ(c.cad().entities().size(), typed.entities().size());
+    EXPECT_FALSE(c.cad().entities().empty());
+  }
 }
 
 TEST(CadControl, AMenuPathOutsideTheMenuIsNotedAndLeavesTheLayer) {
