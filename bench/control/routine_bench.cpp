@@ -7,14 +7,14 @@
 // the next), the user's answer to each point prompt (given a random 0.8-1.2 s after the
 // prompt shows, so that it falls anywhere between two polls; the floor counts the answer times
 // of the run), the wait on the user's point at its minimum (from the answer to the first poll
-// after it on a schedule of one interval from the pick's start, its phase, which no control
-// polling at that interval could save, then one interval to classify), and the CAD's own
-// work: the routine's deliveries replayed right after, each as raw copy-data messages to the
-// same window, at the routine's own pace (after each step the replay sleeps, untimed, what
-// the floor counts for it, so the CAD repaints where it would in the routine), and each
-// activation as the platform's bare switch of the foreground window to the CAD (a script
-// step's file written and run with the same two deliveries; a pick as Id, the point and the
-// LASTPOINT read), timed in the same run. For the median run of an LT 98 routine, a trace of
+// after it on a schedule of one interval from the moment the prompt could be read, its phase,
+// which no control polling at that interval could save, then one interval to classify), and
+// the CAD's own work: the routine's deliveries replayed right after, each as raw copy-data
+// messages to the same window, at the routine's own pace (after each step the replay sleeps,
+// untimed, what the floor counts for it, so the CAD repaints where it would in the routine),
+// and each activation as the platform's bare switch of the foreground window to the CAD (a
+// script step's file written and run with the same two deliveries; a pick as Id, the point
+// and the LASTPOINT read), timed in the same run. For the median run of an LT 98 routine, a trace of
 // its pick: where the pick's time went against that floor.
 //   zumora_routine_bench [ROUNDS] [DIALOG]   (the median of ROUNDS runs of each routine, default 3;
 //                                            only DIALOG's routines when named)
@@ -222,8 +222,8 @@ Floor replay(const StepList& list, const StandinCad& cad, const std::string& scr
 // typist; the typing of the answer after the user's think time; from the answer to the
 // LASTPOINT prompt (the point's wait, then the LASTPOINT command delivered); from that prompt
 // to the step's end (the LASTPOINT wait and the Enter that keeps it). `phase`: from the
-// answer to the first poll after it on a schedule of one interval from the step's start, what
-// no control polling at that interval could save (the floor counts it).
+// answer to the first poll after it on a schedule of one interval from the moment the prompt
+// could be read, what no control polling at that interval could save (the floor counts it).
 struct PickTrace {
   double to_prompt = 0, typing = 0, point_wait = 0, lastpoint = 0, phase = 0;
   bool complete = false;
@@ -246,7 +246,9 @@ double execute_timed(const StepList& list, zumora::ControlCalls& control, const 
       thought += typist.thought_s() - thought_before;
       const PointTypist::Answer a = typist.last_answer();
       if (a.seen >= start) {  // answered during this pick
-        const double next_poll = start + std::ceil((a.answering - start) / interval_s) * interval_s;
+        // No wait can take its snapshot before the CAD answers reads, which it does once the
+        // prompt is drawn: the moment the typist read the prompt starts the schedule.
+        const double next_poll = a.seen + std::ceil((a.answering - a.seen) / interval_s) * interval_s;
         trace = {a.seen - start, a.typed - a.answering, a.lastpoint_asked - a.typed, end - a.lastpoint_asked,
                  next_poll - a.answering, a.lastpoint_asked > 0};
         thought += trace.phase;
