@@ -60,7 +60,9 @@ constexpr double interval_s = 0.2;  // the control's default Interval, which the
 // Types the point at each point prompt a random 0.8-1.2 s after it shows, while a routine runs;
 // adds up the answer times, and keeps the moments of the last answer (for the pick's trace).
 // A routine still running after the CAD has sat idle for 5 s waits for a change it missed:
-// an Escape typed into the CAD ends that wait (and the run is marked).
+// an Escape typed into the CAD ends that wait (and the run is marked). It reads the command
+// line about every millisecond; made with `answers` false it only reads, so that the replay
+// puts the same load of reads on the CAD as the routine did.
 class PointTypist {
  public:
   // The last answer: when its prompt was seen, when its typing began and when it had been
@@ -69,7 +71,8 @@ class PointTypist {
     double seen = 0, think = 0, answering = 0, typed = 0, lastpoint_asked = 0;
   };
 
-  explicit PointTypist(const StandinCad& cad) : cad_(cad), thread_([this] { loop(); }) {}
+  explicit PointTypist(const StandinCad& cad, bool answers = true)
+      : cad_(cad), answers_(answers), thread_([this] { loop(); }) {}
   ~PointTypist() {
     stop_ = true;
     thread_.join();
@@ -86,7 +89,9 @@ class PointTypist {
     double idle_since = 0;
     while (!stop_) {
       const std::string line = cad_.command_line();
-      if (line.ends_with(winetest::point_prompt)) {
+      if (!answers_) {
+        // reads only
+      } else if (line.ends_with(winetest::point_prompt)) {
         const double seen = seconds_now();
         const DWORD think = std::uniform_int_distribution<DWORD>(think_min_ms, think_max_ms)(random_);
         Sleep(think);
@@ -113,6 +118,7 @@ class PointTypist {
     }
   }
   const StandinCad& cad_;
+  const bool answers_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> escaped_{false};
   std::atomic<long> thought_ms_{0};
@@ -156,6 +162,7 @@ struct Floor {
 Floor replay(const StepList& list, const StandinCad& cad, const std::string& script_path) {
   Floor f;
   const bench::OwnWindow own;
+  const PointTypist reader(cad, /*answers=*/false);
   double untimed = 0;
   const double start = seconds_now();
   for (const zumora::Step& st : list.steps) {
