@@ -40,9 +40,10 @@ Memory memory_now() {
   return m;
 }
 
-bool Standins::start(int count, winetest::Release release) {
+bool Standins::start(int count, winetest::Release release, const std::string& options) {
   for (int i = 0; i < count; ++i) {
-    const std::string args = "--drawing bench" + std::to_string(cads_.size() + 1) + ".dwg";
+    std::string args = "--drawing bench" + std::to_string(cads_.size() + 1) + ".dwg";
+    if (!options.empty()) args += " " + options;
     cads_.push_back(std::make_unique<winetest::StandinCad>(winetest::installed_standin(release), args));
     if (!cads_.back()->ready()) {
       std::fprintf(stderr, "stand-in %zu did not come up: %s\n", cads_.size(), cads_.back()->failure().c_str());
@@ -52,8 +53,8 @@ bool Standins::start(int count, winetest::Release release) {
   return true;
 }
 
-bool LinkedControl::start(const std::string& dll_path, bool alone) {
-  if (!register_control(dll_path) || !cads_.start(1)) return false;
+bool LinkedControl::start(const std::string& dll_path, bool alone, const std::string& standin_options) {
+  if (!register_control(dll_path) || !cads_.start(1, winetest::Release::lt98, standin_options)) return false;
   host_.emplace();
   if (!host_->ok()) {
     std::fprintf(stderr, "the control could not be embedded\n");

@@ -37,8 +37,9 @@ Memory memory_now();
 // Stand-ins of one release, each in its own process with its own drawing name.
 class Standins {
  public:
-  // Starts `count` more; false (message on stderr) when one did not come up.
-  bool start(int count, winetest::Release release = winetest::Release::lt98);
+  // Starts `count` more, each with `options` added to its command line; false (message on
+  // stderr) when one did not come up.
+  bool start(int count, winetest::Release release = winetest::Release::lt98, const std::string& options = "");
   const winetest::StandinCad& at(size_t i) const { return *cads_[i]; }
   size_t size() const { return cads_.size(); }
 
@@ -49,10 +50,10 @@ class Standins {
 // How the control's benchmarks begin: the control registered from `dll_path`, one stand-in
 // started, the control embedded, and AcSerch finding that stand-in (with `alone`, it must be
 // the only CAD found: the benchmark counts what it finds). False, with a message on stderr,
-// when any of it failed.
+// when any of it failed. `standin_options` go on the stand-in's command line.
 class LinkedControl {
  public:
-  bool start(const std::string& dll_path, bool alone);
+  bool start(const std::string& dll_path, bool alone, const std::string& standin_options = "");
   const Control& control() const { return host_->control(); }
   Standins& cads() { return cads_; }
 

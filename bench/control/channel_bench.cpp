@@ -2,10 +2,12 @@
 //  - AcCommand (through the automation interface, as the program calls it) against one raw
 //    copy-data message of the same bytes to the same window, and against the same message
 //    with the input attached around it and the character 0 posted after it; the three are
-//    called in turn, call by call, and the medians compared: each call pays for the CAD's
-//    repaint of the one before, all three alike (an untimed pause after each, or the CAD's
-//    window minimised, made every call of the three wait 16-18 ms for the CAD to wake under
-//    Wine, which hid the calls' own costs);
+//    called in turn, call by call, and the medians compared. The linked stand-in runs with
+//    --no-repaint: otherwise every call waits for the CAD's repaint after the one before,
+//    which swings from run to run and hides the calls' own costs. Beside them, in the same
+//    turns, what the control does besides the delivery: a call of a member that does no work
+//    (the Interval property read through the same interface), and the reads of its link check
+//    done bare;
 //  - AcActive against the platform's bare switch of the foreground window to the CAD;
 //  - AcSerch with 1, 10 and 50 stand-in CADs running, against the reads any search must do:
 //    a walk of the top-level windows reading each one's class and caption, and of every
@@ -115,7 +117,7 @@ void search_row(const Control& c, int rounds, size_t running) {
 
 int run(const std::string& dll, int rounds) {
   LinkedControl linked;
-  if (!linked.start(dll, /*alone=*/true)) return 1;
+  if (!linked.start(dll, /*alone=*/true, "--no-repaint")) return 1;
   const Control& c = linked.control();
   Standins& cads = linked.cads();
   const HWND main = cads.at(0).main();
@@ -131,30 +133,41 @@ int run(const std::string& dll, int rounds) {
   // AcCommand: the key name becomes the byte it names; the raw message carries that byte.
   // Called by its dispatch identifier, as the program calls it. They run in turn, call by
   // call.
-  const DISPID ac_command = c.IdOf(L"AcCommand");
+  const DISPID ac_command = c.IdOf(L"AcCommand"), interval_id = c.IdOf(L"Interval");
   const Variant escape(L"{ESC}");
   const DWORD cad_thread = GetWindowThreadProcessId(main, nullptr);
-  std::vector<double> command, raw, raw_delivery;
+  std::vector<double> command, raw, raw_delivery, dispatch_only, link_reads;
+  auto timed = [](std::vector<double>& into, auto&& fn) {
+    const double start = seconds_now();
+    fn();
+    into.push_back(seconds_now() - start);
+  };
   for (long i = 0; i < 200L * rounds; ++i) {
-    double start = seconds_now();
-    c.Call(ac_command, {escape});
-    command.push_back(seconds_now() - start);
-    start = seconds_now();
-    winetest::send_copy_data(main, "\x1b");
-    raw.push_back(seconds_now() - start);
+    timed(command, [&] { c.Call(ac_command, {escape}); });
+    timed(raw, [&] { winetest::send_copy_data(main, "\x1b"); });
     // The same message with what every delivery also does: the input attached to the CAD's
     // thread around the send, and the character 0 posted after it.
-    start = seconds_now();
-    AttachThreadInput(GetCurrentThreadId(), cad_thread, TRUE);
-    winetest::send_copy_data(main, "\x1b");
-    PostMessageA(main, WM_CHAR, 0, 0x00010001);
-    AttachThreadInput(GetCurrentThreadId(), cad_thread, FALSE);
-    raw_delivery.push_back(seconds_now() - start);
+    timed(raw_delivery, [&] {
+      AttachThreadInput(GetCurrentThreadId(), cad_thread, TRUE);
+      winetest::send_copy_data(main, "\x1b");
+      PostMessageA(main, WM_CHAR, 0, 0x00010001);
+      AttachThreadInput(GetCurrentThreadId(), cad_thread, FALSE);
+    });
+    timed(dispatch_only, [&] { c.Get(interval_id); });
+    // What the link check reads: the window still there, its caption, its thread.
+    timed(link_reads, [&] {
+      char caption[256];
+      IsWindow(main);
+      GetWindowTextA(main, caption, sizeof caption);
+      GetWindowThreadProcessId(main, nullptr);
+    });
   }
   const double cm = median(command), rm = median(raw), dm = median(raw_delivery);
-  std::printf("AcCommand (medians of %zu calls in turn) %.1f us; raw copy-data %.1f us, ratio %.2f; "
-              "raw with attach and posted character %.1f us, ratio %.2f\n",
+  std::printf("AcCommand (medians of %zu calls in turn, the CAD not repainting) %.1f us; raw copy-data %.1f us, "
+              "ratio %.2f; raw with attach and posted character %.1f us, ratio %.2f\n",
               command.size(), cm * 1e6, rm * 1e6, cm / rm, dm * 1e6, cm / dm);
+  std::printf("  in the same turns: a member that does no work %.1f us; the link check's reads done bare %.1f us\n",
+              median(dispatch_only) * 1e6, median(link_reads) * 1e6);
   std::fflush(stdout);
 
   activation_row(c, main, rounds);
@@ -173,7 +186,7 @@ int run(const std::string& dll, int rounds) {
   search_row(c, rounds, 10);
   if (!cads.start(40)) return 1;
   search_row(c, rounds, 50);
-  if (!cads.start(1)) return 1;
+  if (!cads.start(1, winetest::Release::lt98, "--no-repaint")) return 1;  // as the first
 
   // Linked to the fresh one; the other 50 are unrelated to the wait.
   const HWND fresh = cads.at(cads.size() - 1).main();

@@ -4,22 +4,28 @@
 //
 // The floor of a routine is what no control could save: its pacing pauses (0.1 s each), two
 // polling intervals for each wait (a wait arms on the first changed poll and classifies on
-// the next), the wait on the user's point at its minimum (one interval after the point), the
-// user's answer to each point prompt (given a random 0.8-1.2 s after the prompt shows, so
-// that it falls anywhere between two polls; the floor counts the answer times of the run),
-// and the CAD's own work: the routine's deliveries replayed right after, each as raw
-// copy-data messages to the same window, at the routine's own pace (after each step the
-// replay sleeps, untimed, what the floor counts for it, so the CAD repaints where it would in
-// the routine), and each activation as the platform's bare switch of the foreground window
-// to the CAD (a script step's file written and run with the same two deliveries; a pick as
-// Id, the point and the LASTPOINT read), timed in the same run.
-//   zumora_routine_bench [ROUNDS]   (the median of ROUNDS runs of each routine, default 3)
+// the next), the user's answer to each point prompt (given a random 0.8-1.2 s after the
+// prompt shows, so that it falls anywhere between two polls; the floor counts the answer times
+// of the run), the wait on the user's point at its minimum (from the answer to the first poll
+// after it on a schedule of one interval from the moment the prompt could be read, its phase,
+// which no control polling at that interval could save, then one interval to classify), and
+// the CAD's own work: the routine's deliveries replayed right after, each as raw copy-data
+// messages to the same window, at the routine's own pace (after each step the replay sleeps,
+// untimed, what the floor counts for it, so the CAD repaints where it would in the routine),
+// and each activation as the platform's bare switch of the foreground window to the CAD (a
+// script step's file written and run with the same two deliveries; a pick as Id, the point
+// and the LASTPOINT read), timed in the same run. For the median run of an LT 98 routine, a trace of
+// its pick: where the pick's time went against that floor.
+//   zumora_routine_bench [ROUNDS] [DIALOG]   (the median of ROUNDS runs of each routine, default 3;
+//                                            only DIALOG's routines when named)
 // Needs the stand-ins installed in the prefix (tools/wine-env.sh up) and the control
 // registered (regsvr32 Orvessa.dll, or a run of orvessa_soak).
 #include <objbase.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -52,30 +58,54 @@ constexpr double pause_s = 0.1;
 constexpr double interval_s = 0.2;  // the control's default Interval, which the dialogs keep
 
 // Types the point at each point prompt a random 0.8-1.2 s after it shows, while a routine runs;
-// adds up the answer times.
+// adds up the answer times, and keeps the moments of the last answer (for the pick's trace).
 // A routine still running after the CAD has sat idle for 5 s waits for a change it missed:
-// an Escape typed into the CAD ends that wait (and the run is marked).
+// an Escape typed into the CAD ends that wait (and the run is marked). It reads the command
+// line about every millisecond; made with `answers` false it only reads, so that the replay
+// puts the same load of reads on the CAD as the routine did.
 class PointTypist {
  public:
-  explicit PointTypist(const StandinCad& cad) : cad_(cad), thread_([this] { loop(); }) {}
+  // The last answer: when its prompt was seen, when its typing began and when it had been
+  // typed, and when the prompt that reads LASTPOINT back showed after it (0 until then).
+  struct Answer {
+    double seen = 0, think = 0, answering = 0, typed = 0, lastpoint_asked = 0;
+  };
+
+  explicit PointTypist(const StandinCad& cad, bool answers = true)
+      : cad_(cad), answers_(answers), thread_([this] { loop(); }) {}
   ~PointTypist() {
     stop_ = true;
     thread_.join();
   }
   bool escaped() const { return escaped_; }
   double thought_s() const { return thought_ms_ / 1000.0; }
+  Answer last_answer() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return last_;
+  }
 
  private:
   void loop() {
     double idle_since = 0;
     while (!stop_) {
-      if (cad_.shows(winetest::point_prompt)) {
+      const std::string line = cad_.command_line();
+      if (!answers_) {
+        // reads only
+      } else if (line.ends_with(winetest::point_prompt)) {
+        const double seen = seconds_now();
         const DWORD think = std::uniform_int_distribution<DWORD>(think_min_ms, think_max_ms)(random_);
         Sleep(think);
         thought_ms_ += static_cast<long>(think);
+        const double answering = seconds_now();
         cad_.type("1,1 ");
+        const std::lock_guard<std::mutex> lock(mutex_);
+        last_ = {seen, think / 1000.0, answering, seconds_now(), 0};
         idle_since = 0;
-      } else if (!cad_.idle()) {
+      } else if (line.starts_with("LASTPOINT ")) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (last_.typed > 0 && last_.lastpoint_asked == 0) last_.lastpoint_asked = seconds_now();
+        idle_since = 0;
+      } else if (line != winetest::command_prompt) {
         idle_since = 0;
       } else if (idle_since == 0) {
         idle_since = seconds_now();
@@ -88,9 +118,12 @@ class PointTypist {
     }
   }
   const StandinCad& cad_;
+  const bool answers_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> escaped_{false};
   std::atomic<long> thought_ms_{0};
+  mutable std::mutex mutex_;
+  Answer last_;
   std::mt19937 random_{std::random_device{}()};
   std::thread thread_;
 };
@@ -129,6 +162,7 @@ struct Floor {
 Floor replay(const StepList& list, const StandinCad& cad, const std::string& script_path) {
   Floor f;
   const bench::OwnWindow own;
+  const PointTypist reader(cad, /*answers=*/false);
   double untimed = 0;
   const double start = seconds_now();
   for (const zumora::Step& st : list.steps) {
@@ -150,12 +184,14 @@ Floor replay(const StepList& list, const StandinCad& cad, const std::string& scr
         break;
       }
       case StepKind::pick:
-        // Id, the user's point, then LASTPOINT read through SETVAR: two waits. The point comes
-        // at any moment between two polls, so its wait ends one to two intervals after it:
-        // counted at its minimum, one. The LASTPOINT wait takes its two. The answer time is
-        // added from the routine's run.
+        // Id, the user's point, then LASTPOINT read through SETVAR: two waits. The point's wait
+        // takes one interval after the first poll that can see it (that phase is added with the
+        // answer time from the routine's run); the LASTPOINT wait takes its two. The user
+        // answers from the moment the prompt can be read, as the typist reads it: after the
+        // CAD has drawn it, which it does before answering the read.
         f.fixed += 3 * interval_s;
         send_raw(cad, orvessa::pick_point_command(""));
+        for (int i = 0; i < 1000 && !cad.command_line().ends_with(winetest::point_prompt); ++i) Sleep(1);
         send_raw(cad, "1,1 ");
         send_raw(cad, orvessa::set_variable_command("LASTPOINT"));
         send_raw(cad, "\r");
@@ -189,19 +225,43 @@ Floor replay(const StepList& list, const StandinCad& cad, const std::string& scr
   return f;
 }
 
+// Where a pick's time went, in seconds: from the step's start to the point prompt seen by the
+// typist; the typing of the answer after the user's think time; from the answer to the
+// LASTPOINT prompt (the point's wait, then the LASTPOINT command delivered); from that prompt
+// to the step's end (the LASTPOINT wait and the Enter that keeps it). `phase`: from the
+// answer to the first poll after it on a schedule of one interval from the moment the prompt
+// could be read, what no control polling at that interval could save (the floor counts it).
+struct PickTrace {
+  double to_prompt = 0, typing = 0, point_wait = 0, lastpoint = 0, phase = 0;
+  bool complete = false;
+};
+
 // The program's executor, one step at a time (it keeps nothing between steps), timed by kind;
 // adds to `thought` the user's answer times given during its picks (answers to a prompt the
-// routine passes through on its own are the typist's, not the routine's).
+// routine passes through on its own are the typist's, not the routine's) with each answer's
+// phase, and traces its (last) pick.
 double execute_timed(const StepList& list, zumora::ControlCalls& control, const zumora::Pause& pause, ByKind& spent,
-                     const PointTypist& typist, double& thought) {
+                     const PointTypist& typist, double& thought, PickTrace& trace) {
   double total = 0;
   for (const zumora::Step& st : list.steps) {
     const StepList one{{st}, {}};
     const double thought_before = typist.thought_s();
     const double start = seconds_now();
     zumora::execute(one, control, pause);
-    if (st.kind == StepKind::pick) thought += typist.thought_s() - thought_before;
-    const double took = seconds_now() - start;
+    const double end = seconds_now();
+    if (st.kind == StepKind::pick) {
+      thought += typist.thought_s() - thought_before;
+      const PointTypist::Answer a = typist.last_answer();
+      if (a.seen >= start) {  // answered during this pick
+        // No wait can take its snapshot before the CAD answers reads, which it does once the
+        // prompt is drawn: the moment the typist read the prompt starts the schedule.
+        const double next_poll = a.seen + std::ceil((a.answering - a.seen) / interval_s) * interval_s;
+        trace = {a.seen - start, a.typed - a.answering, a.lastpoint_asked - a.typed, end - a.lastpoint_asked,
+                 next_poll - a.answering, a.lastpoint_asked > 0};
+        thought += trace.phase;
+      }
+    }
+    const double took = end - start;
     spent[st.kind] += took;
     total += took;
   }
@@ -212,8 +272,9 @@ struct Timing {
   double routine = 1e30;
   ByKind routine_by_kind;
   Floor floor;
+  PickTrace pick;
   bool escaped = false;  // a missed answer was ended by Escape: the time is not the routine's
-  double thought = 0;    // the user's answer times during the timed routine
+  double thought = 0;    // the user's answer times during the timed routine, with their phases
   double ratio() const { return routine / floor.total(); }
 };
 
@@ -241,12 +302,14 @@ Timing run_once(const zumora::Dialog& d, const zumora::forms::Button& button, co
     if (lt2000) {
       dialog.to_front();
       double base_point_thought = 0;  // no pick in it: its point is typed between the buttons
-      routine += execute_timed(base_point, host.control(), host.pause(), t.routine_by_kind, typist, base_point_thought);
+      PickTrace none;
+      routine += execute_timed(base_point, host.control(), host.pause(), t.routine_by_kind, typist, base_point_thought,
+                              none);
       // The user picks the base point between the two buttons (not timed).
       for (int i = 0; i < 3000 && !cad.idle(); ++i) Sleep(2);
     }
     dialog.to_front();
-    routine += execute_timed(draw, host.control(), host.pause(), t.routine_by_kind, typist, t.thought);
+    routine += execute_timed(draw, host.control(), host.pause(), t.routine_by_kind, typist, t.thought, t.pick);
     t.escaped = typist.escaped();
   }
   t.routine = routine;
@@ -264,7 +327,7 @@ Timing run_once(const zumora::Dialog& d, const zumora::forms::Button& button, co
   return t;
 }
 
-int run_release(Release release, int rounds, double& worst, double& worst_over_ms) {
+int run_release(Release release, int rounds, std::string_view only, double& worst, double& worst_over_ms) {
   StandinCad cad(winetest::installed_standin(release), "--drawing routines.dwg");
   if (!cad.ready()) {
     std::fprintf(stderr, "stand-in did not come up: %s\n", cad.failure().c_str());
@@ -275,6 +338,7 @@ int run_release(Release release, int rounds, double& worst, double& worst_over_m
   const std::string script_path = std::string(temp) + "zumora_routine_bench.scr";
   const auto role = release == Release::lt98 ? zumora::forms::ButtonRole::draw_98 : zumora::forms::ButtonRole::draw_2000;
   for (const zumora::Dialog* d : zumora::all_dialogs()) {
+    if (!only.empty() && d->form->name != only) continue;
     for (const zumora::forms::Button& b : d->form->buttons) {
       if (b.role != role) continue;
       std::vector<Timing> runs;
@@ -301,6 +365,15 @@ int run_release(Release release, int rounds, double& worst, double& worst_over_m
         const double over = mid.routine_by_kind.at[k] - mid.floor.by_kind.at[k];
         if (mid.routine_by_kind.at[k] > 0) std::printf(" %s %+.1f", zumora::step_kind_name(static_cast<StepKind>(k)), over * 1e3);
       }
+      if (mid.pick.complete) {
+        // The pick's floor: the point's wait at one interval after the first poll that can see
+        // the answer, the LASTPOINT wait at two.
+        const PickTrace& p = mid.pick;
+        std::printf("  (pick, ms: to the prompt %.1f, typing %.1f, the answer's phase %.1f, answer to LASTPOINT asked "
+                    "%.1f [floor %.1f], then to the end %.1f [floor %.0f])",
+                    p.to_prompt * 1e3, p.typing * 1e3, p.phase * 1e3, p.point_wait * 1e3,
+                    (p.phase + interval_s) * 1e3, p.lastpoint * 1e3, 2 * interval_s * 1e3);
+      }
       std::printf("\n");
       std::fflush(stdout);
     }
@@ -312,10 +385,11 @@ int run_release(Release release, int rounds, double& worst, double& worst_over_m
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const std::string_view only = argc > 2 ? argv[2] : "";
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 2;
   double worst = 0, worst_over_ms = 0;
-  int status = run_release(Release::lt98, rounds, worst, worst_over_ms);
-  if (status == 0) status = run_release(Release::lt2000, rounds, worst, worst_over_ms);
+  int status = run_release(Release::lt98, rounds, only, worst, worst_over_ms);
+  if (status == 0) status = run_release(Release::lt2000, rounds, only, worst, worst_over_ms);
   std::printf("worst median ratio %.3f (target 1.02), most over the floor %.1f ms (target 30)\n", worst, worst_over_ms);
   CoUninitialize();
   return status;

@@ -33,13 +33,19 @@ TOrvex::TOrvex() : poller_(std::make_unique<PollingThread>()) {}
 TOrvex::~TOrvex() = default;
 
 LRESULT TOrvex::Deliver(const std::string& text) {
-  if (!IsLinked() || text.empty()) return 0;
+  // The link check of a delivery in one read instead of three (window, caption, thread): the
+  // linked window still exists and still belongs to the thread it had when it was linked, when
+  // its caption was checked, so it is that same CAD window (a window's handle names it alone
+  // while it lives). A closed CAD has no thread and nothing is sent. The thread is also the
+  // one the input is attached to.
+  const DWORD cad_thread = main_ ? ::GetWindowThreadProcessId(main_, nullptr) : 0;
+  if (cad_thread == 0 || cad_thread != main_thread_ || text.empty()) return 0;
   const auto pieces = split_for_delivery(replace_key_names(text));
   if (!pieces) {
     throw OrvexError("The command text was not sent: one command in it (up to a carriage return) is longer than " +
                      std::to_string(kMaxDeliveryBytes) + " bytes.");
   }
-  AttachedInput input(::GetCurrentThreadId(), ::GetWindowThreadProcessId(main_, nullptr));
+  AttachedInput input(::GetCurrentThreadId(), cad_thread);
   if (!input.attached()) return 0;
   LRESULT result = 0;
   for (const std::string& piece : *pieces) {

@@ -80,6 +80,7 @@ bool TALinks::SelectInstance(long index) {
   }
   if (!cmdline || !history) return false;
   main_ = rec.AcWndHnd;
+  main_thread_ = ::GetWindowThreadProcessId(rec.AcWndHnd, nullptr);
   text_ = rec.TxWndHnd;
   cmdline_ = cmdline;
   history_ = history;

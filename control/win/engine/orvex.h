@@ -51,6 +51,7 @@ class TALinks {
   long count_ = 0;
   long index_ = 0;
   HWND main_ = nullptr, text_ = nullptr, cmdline_ = nullptr, history_ = nullptr;
+  DWORD main_thread_ = 0;  // the thread of main_ when it was linked
 };
 
 namespace orvessa::win {

@@ -5,6 +5,7 @@
 //   --svg FILE          the drawing as SVG, written after that script and again on closing
 //   --modal             start with the modal dialog up
 //   --no-text-children  a text window without its command line and history windows
+//   --no-repaint        typed input repaints nothing (benches: no repaint between messages)
 //   --close-all         ask every running stand-in to close, then exit (for scripts)
 #include <windows.h>
 
@@ -85,6 +86,8 @@ standin::win::Options parse(int argc, char** argv) {
       o.modal_dialog = true;
     } else if (arg == "--no-text-children") {
       o.text_children = false;
+    } else if (arg == "--no-repaint") {
+      o.repaint_after_input = false;
     } else {
       usage_error("unknown option " + arg);
     }

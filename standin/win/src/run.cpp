@@ -111,7 +111,7 @@ void type_input(std::string_view bytes) {
   if (session().input_blocked()) return;
   session().cad.type(bytes);
   sync_file_dialog();
-  refresh_all();
+  if (session().options.repaint_after_input) refresh_all();
 }
 
 int run(const Options& options, const std::function<void(const Windows&)>& on_ready) {

@@ -146,6 +146,7 @@ TEST(DiscoveryProcesses, ClosedInstanceIsNoLongerLinked) {
   }
   EXPECT_FALSE(engine.IsLinked());
   EXPECT_EQ(engine.GetHist(), "");
+  EXPECT_NO_THROW(engine.AcCommand("LINE\r"));  // a delivery to a closed CAD sends nothing
   EXPECT_EQ(engine.Ac_SendCommand("LINE\r"), "");
   EXPECT_EQ(engine.Search(), 0);
 }

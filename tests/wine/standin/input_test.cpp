@@ -51,6 +51,18 @@ TEST_F(StandinInput, CopyDataRunsALineAndReturnsToTheCommandPrompt) {
   EXPECT_TRUE(history_ends_cancelled(f_));
 }
 
+// Benches start it with --no-repaint: the same input gives the same texts back.
+TEST(StandinInputNoRepaint, TypedInputReadsBackAsWithRepaint) {
+  StandinProcess cad("standin.exe", "--no-repaint");
+  ASSERT_TRUE(cad.ready()) << cad.failure();
+  const Found f = cad.windows();
+  EXPECT_EQ(send_copy_data(f.main, "LINE 0,0 100,0  "), TRUE);
+  EXPECT_TRUE(at_command_prompt(f));
+  EXPECT_NE(asked_text(f.history).find("100,0"), std::string::npos);
+  EXPECT_EQ(send_copy_data(f.main, "LINE 5,5 "), TRUE);
+  EXPECT_TRUE(at_other_prompt(f));
+}
+
 TEST_F(StandinInput, CopyDataOfAnotherKindIsNotTyped) {
   std::string bytes = "LINE ";
   COPYDATASTRUCT cds{2, static_cast<DWORD>(bytes.size() + 1), bytes.data()};

@@ -77,6 +77,9 @@ struct Options {
   // sees. Reads that ask the length first, or use another buffer size, get the live text.
   // Background sets it.
   bool in_process_caption_reads = false;
+  // For benches only: typed input leaves the view and the text windows unpainted, so that
+  // the next message is not held up behind a repaint. Reads still give the live texts.
+  bool repaint_after_input = true;
 };
 
 struct Windows {
