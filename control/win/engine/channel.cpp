@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "ac_thread.h"
+#include "orvessa/instances.h"
 #include "orvessa/key_names.h"
 #include "orvessa/sjis_text.h"
 #include "orvex.h"
@@ -33,13 +34,13 @@ TOrvex::TOrvex() : poller_(std::make_unique<PollingThread>()) {}
 TOrvex::~TOrvex() = default;
 
 LRESULT TOrvex::Deliver(const std::string& text) {
-  // The link check of a delivery in one read instead of three (window, caption, thread): the
-  // linked window still exists and still belongs to the thread it had when it was linked, when
-  // its caption was checked, so it is that same CAD window (a window's handle names it alone
-  // while it lives). A closed CAD has no thread and nothing is sent. The thread is also the
-  // one the input is attached to.
+  // The link test in two reads instead of three: the window's thread (a closed window has
+  // none; the input is attached to it anyway) and its caption, which must still begin with
+  // "AutoCAD". The thread must also be the one the window had when it was linked, so a handle
+  // reused after the CAD closed is never typed into.
   const DWORD cad_thread = main_ ? ::GetWindowThreadProcessId(main_, nullptr) : 0;
   if (cad_thread == 0 || cad_thread != main_thread_ || text.empty()) return 0;
+  if (!is_autocad_caption(caption(main_))) return 0;
   const auto pieces = split_for_delivery(replace_key_names(text));
   if (!pieces) {
     throw OrvexError("The command text was not sent: one command in it (up to a carriage return) is longer than " +

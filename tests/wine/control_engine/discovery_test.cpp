@@ -35,6 +35,23 @@ TEST_F(Discovery, ActivateBringsTheMainWindowToTheFront) {
   EXPECT_EQ(::GetForegroundWindow(), w().main);
 }
 
+// A delivery goes only to a linked window whose caption still begins with "AutoCAD".
+TEST_F(Discovery, ADeliveryNeedsTheLinkedWindowsAutoCADCaption) {
+  link();
+  const std::string own_caption = text_of(w().main);
+  const std::string history_before = history();
+  ASSERT_TRUE(::SetWindowTextA(w().main, "Notepad - Drawing1.dwg"));
+  EXPECT_FALSE(engine_.IsLinked());
+  EXPECT_NO_THROW(engine_.AcCommand("LINE\r"));  // sends nothing: the delivery is synchronous
+  EXPECT_EQ(history(), history_before);
+  EXPECT_EQ(orvessa::trim(cmdline()), "ｺﾏﾝﾄﾞ:");
+
+  ASSERT_TRUE(::SetWindowTextA(w().main, own_caption.c_str()));
+  engine_.AcCommand("LINE\r");
+  EXPECT_NE(history(), history_before);
+  engine_.AcCommand("{ESC}");
+}
+
 // On NT the release of AutoCAD LT comes from the executable that App Paths name.
 TEST_F(Discovery, LtKindFollowsTheProductVersionOfTheAppPathsExecutable) {
   const char* key_path = "SOFTWARE\\Microsoft\\windows\\CurrentVersion\\App Paths\\aclt.exe";
