@@ -34,19 +34,17 @@ TOrvex::TOrvex() : poller_(std::make_unique<PollingThread>()) {}
 TOrvex::~TOrvex() = default;
 
 LRESULT TOrvex::Deliver(const std::string& text) {
-  // The link test in two reads instead of three: the window's thread (a closed window has
-  // none; the input is attached to it anyway) and its caption, which must still begin with
-  // "AutoCAD". The thread must also be the one the window had when it was linked, so a handle
-  // reused after the CAD closed is never typed into.
-  const DWORD cad_thread = main_ ? ::GetWindowThreadProcessId(main_, nullptr) : 0;
-  if (cad_thread == 0 || cad_thread != main_thread_ || text.empty()) return 0;
-  if (!is_autocad_caption(caption(main_))) return 0;
+  // The link test in one read: the linked window still exists with a caption beginning
+  // "AutoCAD" (a closed window has no caption). The input is attached to the thread the
+  // window had when it was linked: a handle names one window while that window lives, so it
+  // is still its thread; were that thread gone, the attach fails and nothing is sent.
+  if (!main_ || text.empty() || !is_autocad_caption(caption(main_))) return 0;
   const auto pieces = split_for_delivery(replace_key_names(text));
   if (!pieces) {
     throw OrvexError("The command text was not sent: one command in it (up to a carriage return) is longer than " +
                      std::to_string(kMaxDeliveryBytes) + " bytes.");
   }
-  AttachedInput input(::GetCurrentThreadId(), cad_thread);
+  AttachedInput input(::GetCurrentThreadId(), main_thread_);
   if (!input.attached()) return 0;
   LRESULT result = 0;
   for (const std::string& piece : *pieces) {
