@@ -5,6 +5,7 @@
 #include <fstream>
 #include <numbers>
 #include <sstream>
+#include <utility>
 
 namespace zumora_drive {
 
@@ -125,16 +126,24 @@ bool same(const Segment& a, const Segment& b, double tolerance) {
          std::fabs(a.x2 - b.x2) <= tolerance && std::fabs(a.y2 - b.y2) <= tolerance;
 }
 
+Segment reversed(Segment s) {
+  std::swap(s.x1, s.x2);
+  std::swap(s.y1, s.y2);
+  return s;
+}
+
 }  // namespace
 
 std::vector<std::string> compare(const std::vector<Segment>& expected, const std::vector<Segment>& drawn,
-                                 double tolerance) {
+                                 double tolerance, Ends ends) {
   std::vector<std::string> misses;
   std::vector<bool> used(drawn.size(), false);
   for (const Segment& e : expected) {
     bool found = false;
     for (std::size_t i = 0; i < drawn.size() && !found; ++i)
-      if (!used[i] && same(e, drawn[i], tolerance)) used[i] = found = true;
+      if (!used[i] && (same(e, drawn[i], tolerance) ||
+                       (ends == Ends::either_way && same(e, reversed(drawn[i]), tolerance))))
+        used[i] = found = true;
     if (!found) misses.push_back(e.name + " " + describe(e) + " not drawn");
   }
   for (std::size_t i = 0; i < drawn.size(); ++i)

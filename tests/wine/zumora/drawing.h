@@ -37,8 +37,10 @@ std::vector<Segment> placed(std::vector<Segment> lines, double base_x, double ba
 // (x, y) typed in a coordinate system turned by `degrees`, in world coordinates.
 void to_world(double x, double y, double degrees, double* wx, double* wy);
 
-// Every expected line drawn once, in its direction, and nothing else; a message per miss.
+// Every expected line drawn once, in its direction (or either way, for lines a command may
+// draw from either end), and nothing else; a message per miss.
+enum class Ends { in_order, either_way };
 std::vector<std::string> compare(const std::vector<Segment>& expected, const std::vector<Segment>& drawn,
-                                 double tolerance = 1e-6);
+                                 double tolerance = 1e-6, Ends ends = Ends::in_order);
 
 }  // namespace zumora_drive

@@ -55,12 +55,6 @@ const zumora::geometry::Row* find_row(const RowCase& c) {
   return nullptr;
 }
 
-bool close_to(double a, double b) { return std::fabs(a - b) <= 1e-6; }
-bool same_line(const Segment& a, const Segment& b) {
-  return (close_to(a.x1, b.x1) && close_to(a.y1, b.y1) && close_to(a.x2, b.x2) && close_to(a.y2, b.y2)) ||
-         (close_to(a.x1, b.x2) && close_to(a.y1, b.y2) && close_to(a.x2, b.x1) && close_to(a.y2, b.y1));
-}
-
 class DrawnRow : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(DrawnRow, TheTablesLinesLieWhereTheRowSays) {
@@ -100,18 +94,8 @@ TEST_P(DrawnRow, TheTablesLinesLieWhereTheRowSays) {
     expected.push_back({w.a.x, w.a.y, w.b.x, w.b.y, kCurrentLayer, w.layer});
   }
   expected = placed(expected, bx, by, row->degrees);
-  std::vector<Segment> drawn = drawing.lines;
-  for (const Segment& e : expected) {
-    const auto it = std::find_if(drawn.begin(), drawn.end(), [&](const Segment& s) { return same_line(e, s); });
-    if (it == drawn.end()) {
-      ADD_FAILURE() << "missing line (" << e.x1 << "," << e.y1 << ")-(" << e.x2 << "," << e.y2 << ") of " << e.name;
-      continue;
-    }
-    EXPECT_EQ(it->layer, kCurrentLayer);
-    drawn.erase(it);
-  }
-  for (const Segment& s : drawn)
-    ADD_FAILURE() << "unexpected line (" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
+  for (const std::string& miss : compare(expected, drawing.lines, 1e-6, Ends::either_way)) ADD_FAILURE() << miss;
+  for (const Segment& s : drawing.lines) EXPECT_EQ(s.layer, kCurrentLayer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zumora, DrawnRow, ::testing::ValuesIn(kCases),

@@ -44,12 +44,6 @@ std::string typed(geo::Pt p) {
   return buf;
 }
 
-bool close_to(double a, double b) { return std::fabs(a - b) <= 1e-4; }
-bool same_line(const Segment& a, const Segment& b) {
-  return (close_to(a.x1, b.x1) && close_to(a.y1, b.y1) && close_to(a.x2, b.x2) && close_to(a.y2, b.y2)) ||
-         (close_to(a.x1, b.x2) && close_to(a.y1, b.y2) && close_to(a.x2, b.x1) && close_to(a.y2, b.y1));
-}
-
 // The dialog's button pressed with "壁に合わせる" on, then P1, P2, P3 typed as each request
 // shows in the history and the control waits for the point.
 bool pick_wall(Zumora& zumora, const Cad& cad, const DialogWindow& dialog, const char* button_caption,
@@ -135,17 +129,7 @@ TEST_P(DrawnOnWall, BothOpeningsCutAndTheWindowsDrawnInThem) {
   }
   const DxfContents drawing = exported_drawing(cad, lt98 ? "OnWallLt98" : "OnWallLt2000");
   ASSERT_TRUE(drawing.error.empty()) << drawing.error;
-  std::vector<Segment> drawn = drawing.lines;
-  for (const Segment& e : expected) {
-    const auto it = std::find_if(drawn.begin(), drawn.end(), [&](const Segment& s) { return same_line(e, s); });
-    if (it == drawn.end()) {
-      ADD_FAILURE() << "missing line (" << e.x1 << "," << e.y1 << ")-(" << e.x2 << "," << e.y2 << ") of " << e.name;
-      continue;
-    }
-    drawn.erase(it);
-  }
-  for (const Segment& s : drawn)
-    ADD_FAILURE() << "unexpected line (" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
+  for (const std::string& miss : compare(expected, drawing.lines, 1e-4, Ends::either_way)) ADD_FAILURE() << miss;
 }
 
 INSTANTIATE_TEST_SUITE_P(Zumora, DrawnOnWall, ::testing::Values(Release::lt98, Release::lt2000),
