@@ -4,7 +4,7 @@
 #include <cstring>
 #include <set>
 
-#include "export/layer_looks.h"
+#include "writers/layer_looks.h"
 #include "geometry.h"  // cadline's extents and text width: the same figures, not writing
 
 namespace zumora::bench {

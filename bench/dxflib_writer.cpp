@@ -7,7 +7,7 @@
 
 #include <dl_dxf.h>
 
-#include "export/layer_looks.h"
+#include "writers/layer_looks.h"
 #include "geometry.h"
 
 namespace zumora::bench {

@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "bare_dxf_writer.h"
-#include "export/drawing_export.h"
-#include "export/element_arguments.h"
-#include "export/export_job.h"
-#include "export/live_drawing.h"
+#include "writers/drawing_export.h"
+#include "request/element_arguments.h"
+#include "export_job.h"
+#include "live/live_drawing.h"
 #ifdef ZUMORA_BENCH_DXFLIB
 #include "dxflib_writer.h"
 #endif

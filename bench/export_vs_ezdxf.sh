@@ -18,7 +18,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 now() { date +%s.%N; }
 
-"$build/app/cli/zumora_export_bench" "$count" lt98 --json "$tmp/entities.json" --batch "$tmp/elements.txt" \
+"$build/bench/zumora_export_bench" "$count" lt98 --json "$tmp/entities.json" --batch "$tmp/elements.txt" \
   | tee "$tmp/ours.txt"
 ours_write=$(sed -nE 's/^writing alone: ([0-9.]+) entities\/s$/\1/p' "$tmp/ours.txt")
 

@@ -27,7 +27,7 @@ row() {  # size wall cpu peak_kb
 echo "batch (DXF)"
 echo "elements   wall s    cpu s   peak MB  cpu us/elem  peak KB/elem"
 for n in 1000 2000 10000 30000 100000; do
-  "$build/app/cli/zumora_export_bench" "$n" lt98 --batch "$tmp/batch.txt" >/dev/null
+  "$build/bench/zumora_export_bench" "$n" lt98 --batch "$tmp/batch.txt" >/dev/null
   row "$n" $(measure "$cli" batch "$tmp/batch.txt" --flow lt98 -o "$tmp/out.dxf")
 done
 

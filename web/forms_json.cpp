@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "export/text_codec.h"
+#include "platform/text_codec.h"
 #include "shell/dialog.h"
 #include "shell/main_window.h"
 

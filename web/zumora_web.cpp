@@ -3,13 +3,14 @@
 // UTF-8; the page reads the output file and what the command wrote to standard error.
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli.h"
-#include "export/element_arguments.h"
-#include "export/text_codec.h"
 #include "forms_json.h"
+#include "platform/text_codec.h"
+#include "request/element_arguments.h"
 #include "shell/dialog.h"
 
 namespace {
@@ -21,47 +22,37 @@ int run(std::vector<std::string> words) {
   return zumora::cli::run(static_cast<int>(words.size()), argv.data());
 }
 
+// `zumora-cli COMMAND... WORDS -o OUTPUT`, WORDS split as a batch line is (the words a shell
+// would give).
+int run_with_words(std::vector<std::string> command, const char* words, const char* output) {
+  const auto split = zumora::exporter::split_words(words);
+  if (!split) {
+    std::fputs("zumora-cli: unterminated double quote\n", stderr);
+    return 2;
+  }
+  command.insert(command.begin(), "zumora-cli");
+  command.insert(command.end(), split->begin(), split->end());
+  command.insert(command.end(), {"-o", output});
+  return run(std::move(command));
+}
+
 }  // namespace
 
 extern "C" {
 
-// `zumora-cli draw LINE -o OUTPUT`, LINE split as a batch line is (the words a shell would give).
+// `zumora-cli draw LINE -o OUTPUT`.
 EMSCRIPTEN_KEEPALIVE int zumora_web_draw(const char* line, const char* output) {
-  const auto words = zumora::exporter::split_words(line);
-  if (!words) {
-    std::fputs("zumora-cli: unterminated double quote\n", stderr);
-    return 2;
-  }
-  std::vector<std::string> all{"zumora-cli", "draw"};
-  all.insert(all.end(), words->begin(), words->end());
-  all.insert(all.end(), {"-o", output});
-  return run(std::move(all));
+  return run_with_words({"draw"}, line, output);
 }
 
 // `zumora-cli schedule LIST OPTIONS -o OUTPUT`.
 EMSCRIPTEN_KEEPALIVE int zumora_web_schedule(const char* list, const char* options, const char* output) {
-  const auto words = zumora::exporter::split_words(options);
-  if (!words) {
-    std::fputs("zumora-cli: unterminated double quote\n", stderr);
-    return 2;
-  }
-  std::vector<std::string> all{"zumora-cli", "schedule", list};
-  all.insert(all.end(), words->begin(), words->end());
-  all.insert(all.end(), {"-o", output});
-  return run(std::move(all));
+  return run_with_words({"schedule", list}, options, output);
 }
 
 // `zumora-cli batch BATCH OPTIONS -o OUTPUT`.
 EMSCRIPTEN_KEEPALIVE int zumora_web_batch(const char* batch, const char* options, const char* output) {
-  const auto words = zumora::exporter::split_words(options);
-  if (!words) {
-    std::fputs("zumora-cli: unterminated double quote\n", stderr);
-    return 2;
-  }
-  std::vector<std::string> all{"zumora-cli", "batch", batch};
-  all.insert(all.end(), words->begin(), words->end());
-  all.insert(all.end(), {"-o", output});
-  return run(std::move(all));
+  return run_with_words({"batch", batch}, options, output);
 }
 
 // The dialogs' names in MAIN's menu order, one a line.

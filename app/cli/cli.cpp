@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "cli.h"
-#include "export/command_line.h"
-#include "export/drawing_export.h"
-#include "export/element_arguments.h"
-#include "export/export_job.h"
-#include "export/listing.h"
-#include "export/output_file.h"
-#include "export/text_bytes.h"
-#include "export/text_codec.h"
+#include "request/command_line.h"
+#include "writers/drawing_export.h"
+#include "request/element_arguments.h"
+#include "export_job.h"
+#include "request/listing.h"
+#include "writers/output_file.h"
+#include "request/text_bytes.h"
+#include "platform/text_codec.h"
 #include "schedule/schedule_sheet.h"
 
 namespace ex = zumora::exporter;

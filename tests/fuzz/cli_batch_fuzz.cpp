@@ -2,10 +2,10 @@
 // elements it names drawn and exported as every format, as `zumora-cli batch` does.
 #include <string>
 
-#include "export/drawing_export.h"
-#include "export/element_arguments.h"
-#include "export/export_job.h"
-#include "export/text_codec.h"
+#include "writers/drawing_export.h"
+#include "request/element_arguments.h"
+#include "export_job.h"
+#include "platform/text_codec.h"
 #include "fuzz_input.h"
 
 namespace ex = zumora::exporter;

@@ -126,6 +126,18 @@ def wait_for(driver, script, timeout=20):
         time.sleep(0.05)
 
 
+def type_and_run(driver, cli, tmp, box, text, until):
+    """Types TEXT into the open dialog's BOX, waits for the script UNTIL, then draws the line the
+    page now shows with the native zumora-cli; returns UNTIL's value and the CLI's result."""
+    field = driver.find_element(By.CSS_SELECTOR, "#dialog-window input[name=%s]" % box)
+    field.clear()
+    field.send_keys(text)
+    shown = wait_for(driver, until)
+    line = driver.execute_script("return window.zumoraPage.requestLine('svg')")
+    status, data, stderr = native(cli, ["draw"] + shlex.split(line), "svg", tmp)
+    return shown, status, data, stderr
+
+
 def page_ui(driver, cli, tmp, results):
     """MAIN's menu opens a dialog drawn from its form; typing redraws; a download is draw's bytes."""
     menu = [m for m in driver.find_elements(By.CSS_SELECTOR, "#menubar > .menu > .caption") if m.text.startswith("作図")]
@@ -149,27 +161,22 @@ def page_ui(driver, cli, tmp, results):
                   counts[:4] == [3, 2, 8, 17] and counts[4] == "Ｄ：壁厚", repr(counts))
 
     before = driver.execute_script("return document.getElementById('preview').innerHTML")
-    box = driver.find_element(By.CSS_SELECTOR, "#dialog-window input[name=Text1]")
-    box.clear()
-    box.send_keys("2400")
-    redrawn = wait_for(driver, "return window.zumoraPage.requestLine('svg').includes('Text1=2400') && "
-                               "document.getElementById('preview').innerHTML")
-    line = driver.execute_script("return window.zumoraPage.requestLine('svg')")
-    status, data, stderr = native(cli, ["draw"] + shlex.split(line), "svg", tmp)
+    redrawn, status, data, stderr = type_and_run(
+        driver, cli, tmp, "Text1", "2400",
+        "return window.zumoraPage.requestLine('svg').includes('Text1=2400') && "
+        "document.getElementById('preview').innerHTML")
     results.check("typing W=2400 redraws the preview", bool(redrawn) and redrawn != before and status == 0 and
                   b"<svg" in data, "preview unchanged" if redrawn == before else stderr)
 
     # A value the routine cannot read: the dialog's own message, nothing drawn.
     driver.execute_script("document.getElementById('release').value = 'lt2000';")
-    d = driver.find_element(By.CSS_SELECTOR, "#dialog-window input[name=Text2]")
-    d.clear()
-    d.send_keys("abc")
-    shown = wait_for(driver, "const m = document.getElementById('message');"
-                             "return m.className === 'refused' && !document.querySelector('#preview svg') && m.textContent")
-    line = driver.execute_script("return window.zumoraPage.requestLine('svg')")
-    status, data, stderr = native(cli, ["draw"] + shlex.split(line), "svg", tmp)
+    shown, status, data, stderr = type_and_run(
+        driver, cli, tmp, "Text2", "abc",
+        "const m = document.getElementById('message');"
+        "return m.className === 'refused' && !document.querySelector('#preview svg') && m.textContent")
     results.check("a refusal shows the dialog's message and draws nothing",
                   status == 1 and shown and "zumora-cli: " + shown + "\n" == stderr, "%r vs %r" % (shown, stderr))
+    d = driver.find_element(By.CSS_SELECTOR, "#dialog-window input[name=Text2]")
     d.clear()
     d.send_keys("150")
     wait_for(driver, "return document.querySelector('#preview svg')")

@@ -1,8 +1,8 @@
 // Batch files: one element a line, or a JSON array of strings and objects.
 #include <gtest/gtest.h>
 
-#include "export/element_arguments.h"
-#include "export/text_codec.h"
+#include "request/element_arguments.h"
+#include "platform/text_codec.h"
 
 namespace zumora::exporter {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "export/cad_control.h"
+#include "live/cad_control.h"
 #include "layer_set/layer_set.h"
 #include "orvessa/key_names.h"
 

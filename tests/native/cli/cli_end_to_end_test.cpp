@@ -9,11 +9,11 @@
 #include <regex>
 
 #include "cli_test_support.h"
-#include "export/drawing_export.h"
-#include "export/export_job.h"
-#include "export/json_reader.h"
-#include "export/output_file.h"
-#include "export/script_export.h"
+#include "writers/drawing_export.h"
+#include "export_job.h"
+#include "request/json_reader.h"
+#include "writers/output_file.h"
+#include "writers/script_export.h"
 
 namespace zumora::exporter::test {
 namespace {

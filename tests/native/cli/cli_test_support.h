@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "export/layer_names.h"
+#include "writers/layer_names.h"
 #include <cadline/cad.h>
 
 namespace zumora::exporter::test {

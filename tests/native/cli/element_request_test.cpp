@@ -1,9 +1,9 @@
 // Naming an element: boxes by name or label alias, option choices, draw buttons, the angle.
 #include <gtest/gtest.h>
 
-#include "export/element_arguments.h"
-#include "export/element_request.h"
-#include "export/live_drawing.h"
+#include "request/element_arguments.h"
+#include "request/element_request.h"
+#include "live/live_drawing.h"
 
 namespace zumora::exporter {
 namespace {

@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "cli_test_support.h"
-#include "export/drawing_export.h"
-#include "export/export_job.h"
-#include "export/script_export.h"
+#include "writers/drawing_export.h"
+#include "export_job.h"
+#include "writers/script_export.h"
 
 namespace zumora::exporter::test {
 namespace {

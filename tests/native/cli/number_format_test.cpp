@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "export/number_format.h"
+#include "writers/number_format.h"
 
 namespace zumora::exporter {
 namespace {

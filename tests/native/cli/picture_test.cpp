@@ -5,9 +5,9 @@
 #include <regex>
 
 #include "cli_test_support.h"
-#include "export/drawing_export.h"
-#include "export/export_job.h"
-#include "export/layer_looks.h"
+#include "writers/drawing_export.h"
+#include "export_job.h"
+#include "writers/layer_looks.h"
 
 namespace zumora::exporter::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <layer_set/layer_set.h>
 
 #include "cli_test_support.h"
-#include "export/drawing_export.h"
-#include "export/export_job.h"
-#include "export/script_export.h"
-#include "export/text_codec.h"
+#include "writers/drawing_export.h"
+#include "export_job.h"
+#include "writers/script_export.h"
+#include "platform/text_codec.h"
 #include "schedule/schedule_sheet.h"
 
 namespace zumora::exporter::test {

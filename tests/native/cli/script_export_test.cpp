@@ -1,7 +1,7 @@
 // The script export on its own: every entity kind and text justification comes back the
 // same when the script is replayed in either release, whatever the CAD was doing before.
 #include "cli_test_support.h"
-#include "export/script_export.h"
+#include "writers/script_export.h"
 #include <layer_set/layer_set.h>
 
 namespace zumora::exporter::test {

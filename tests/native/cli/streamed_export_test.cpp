@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "cli_test_support.h"
-#include "export/drawing_export.h"
-#include "export/element_arguments.h"
-#include "export/entity_spill.h"
-#include "export/export_job.h"
-#include "export/layer_names.h"
-#include "export/output_file.h"
-#include "export/text_codec.h"
+#include "writers/drawing_export.h"
+#include "request/element_arguments.h"
+#include "live/entity_spill.h"
+#include "export_job.h"
+#include "writers/layer_names.h"
+#include "writers/output_file.h"
+#include "platform/text_codec.h"
 
 namespace zumora::exporter::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "export/cad_control.h"
+#include "live/cad_control.h"
 #include "layer_set/layer_set.h"
 #include "shell/dialog.h"
 #include "shell/executor.h"

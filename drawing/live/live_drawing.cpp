@@ -1,0 +1,108 @@
+#include "live/live_drawing.h"
+
+#include <algorithm>
+#include <set>
+
+#include "writers/number_format.h"
+#include "shell/field_read.h"
+#include "shell/number_text.h"
+#include "shell/routine.h"
+
+namespace zumora::exporter {
+namespace {
+
+// The command prompt with nothing typed after it.
+constexpr std::string_view idle_prompt = "ｺﾏﾝﾄﾞ:";
+
+}  // namespace
+
+LiveDrawing::LiveDrawing(Flow flow)
+    : flow_(flow),
+      control_(flow == Flow::lt98 ? cadline::Release::LT98 : cadline::Release::LT2000,
+               [this](cadline::Cad& cad) { return type_base_point(cad); }) {}
+
+// The user answers the point prompt. A typed point would be taken in the turned UCS, so it
+// is given in world coordinates ("*x,y").
+std::string LiveDrawing::type_base_point(cadline::Cad& cad) const {
+  if (!cad.wants_point()) return "the base point prompt did not come up (" + cad.command_line() + ")";
+  cad.type("*" + exact_point(base_.x, base_.y) + "\r");
+  return {};
+}
+
+std::string LiveDrawing::run(const StepList& list) {
+  const std::size_t missed_before = control_.missed_menu_paths().size();
+  const Outcome out = execute(list, control_, [] { return true; });
+  // A menu item that is not there leaves the current layer, as in the CAD; say so.
+  const auto& missed = control_.missed_menu_paths();
+  for (std::size_t i = missed_before; i < missed.size(); ++i)
+    warnings_.push_back("no such item in the layer menu, the layer stays as it was: " + missed[i]);
+  if (out.steps_done < list.steps.size()) {
+    const std::string why = control_.failure_description();
+    return why.empty() ? out.error : why;
+  }
+  return out.error;
+}
+
+bool LiveDrawing::at_prompt() const { return cad().idle() && cad().command_line() == idle_prompt; }
+
+void LiveDrawing::back_to_prompt() {
+  if (!at_prompt()) control_.cad().type("\x1b\x1b");
+  control_.cad().type("_UCS\r_W\r");
+}
+
+std::string LiveDrawing::draw(const ResolvedElement& e) {
+  if (drawn_++ > 0) back_to_prompt();
+  const std::string name(e.dialog->form->name);
+  cadline::Cad& cad = control_.cad();
+  const std::size_t entities_before = cad.entities().size();
+  const bool turn = !e.plan && e.ucs_angle != 0;
+  if (turn) cad.type("_UCS\r_Z\r" + exact_number(e.ucs_angle) + "\r");
+
+  base_ = e.at;
+  std::string error;
+  const NumericReadLog reads;
+  if (flow_ == Flow::lt98) {
+    if (!e.routines.draw_98) return name + ": no LT 98 draw routine";
+    error = run(e.routines.draw_98(e.fields));
+  } else {
+    if (!e.routines.draw_2000 || !e.routines.base_point_2000) return name + ": no LT 2000 draw routine";
+    error = run(e.routines.base_point_2000(e.fields));
+    if (error.empty()) error = type_base_point(cad);
+    if (error.empty()) error = run(e.routines.draw_2000(e.fields));
+  }
+  if (!error.empty()) return name + ": " + error;
+  note_misread_boxes(name, e, reads.reads());
+
+  // The element is not what the dialog would have drawn: say so rather than write it.
+  if (!at_prompt()) return name + ": the routine left a command running (" + cad.command_line() + ")";
+  if (cad.entities().size() == entities_before) return name + ": the routine drew nothing";
+  if (turn) cad.type("_UCS\r_W\r");
+  if (e.wall) walls_.push_back(*e.wall);
+  return {};
+}
+
+// A box read numerically takes the number its text begins with ("12abc" 12, "1,200" 1) and
+// 0 from a text that begins with none ("abc", "", full-width digits). Where the whole text
+// is no number, or another one, the user probably meant something else: say what was read.
+void LiveDrawing::note_misread_boxes(const std::string& dialog, const ResolvedElement& e,
+                                     const std::vector<NumericRead>& reads) {
+  std::set<std::string> noted;
+  for (const NumericRead& r : reads) {
+    const auto given = std::find_if(e.given.rbegin(), e.given.rend(), [&](const GivenBox& g) { return g.box == r.box; });
+    if (given == e.given.rend() || !noted.insert(r.box).second) continue;
+    const auto whole = text_to_number(r.text);
+    if (whole && *whole == r.value) continue;
+    misread_.push_back(dialog + ": " + given->named + "=" + shown_in_message(r.text) + " is read as " +
+                       number_text(r.value) + ", as the dialog reads it");
+  }
+}
+
+std::string LiveDrawing::draw_steps(const StepList& list, std::string_view what) {
+  if (drawn_++ > 0) back_to_prompt();
+  const std::string name(what);
+  if (std::string error = run(list); !error.empty()) return name + ": " + error;
+  if (!at_prompt()) return name + ": a command was left running (" + cad().command_line() + ")";
+  return {};
+}
+
+}  // namespace zumora::exporter
