@@ -54,8 +54,10 @@ constexpr auto buttons = detail_button_column(4920);
 constexpr auto white_frames = detail_column_frames(4920);
 
 // The door's left end with the default sizes (W 800, D 100, B 205): the wall's faces at
-// y -10 and -215 beside the frame. The frame's faces pass above the D label, not through it.
-constexpr Picture pic{1200, 465, 3};
+// y -10 and -215 beside the frame. The base point's cross stands between the W1 label and
+// its box, below both; the frame's faces pass above the D label, and the opening mark ends
+// above it, left of the D box.
+constexpr Picture pic{1000, 520, 2.5};
 constexpr auto cross = pic.base_cross();
 constexpr Line lines[] = {
     pic.line(-300, -10, -40, -10, colour::white), pic.line(-300, -215, -40, -215, colour::white),  // wall faces
@@ -69,7 +71,7 @@ constexpr Line lines[] = {
     pic.line(0, -40, 400, -40, colour::grey),
     // frame lines seen
     pic.line(-15, 10, 400, 10, colour::red), pic.line(0, -90, 400, -90, colour::red),
-    pic.line(400, 100, 400, -300, colour::yellow),  // opening mark
+    pic.line(400, 100, 400, -80, colour::yellow),  // opening mark
     pic.line(-250, -10, -250, -215, colour::green),  // W1
     pic.line(250, 10, 250, -90, colour::green),      // D
     pic.line(0, -330, 400, -330, colour::green),     // W, arrow at the middle

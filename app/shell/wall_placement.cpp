@@ -1,5 +1,6 @@
 #include "wall_placement.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -45,43 +46,68 @@ bool asks_base_point(const Step& step) {
   return step.kind == StepKind::pick || (step.kind == StepKind::direct && step.text == "Id ");
 }
 
+// The 1/50 windows: the exterior face (P1's) is crossed by the finish returns 15 outside the
+// opening, the interior face by the casing boards' outer faces 40 outside it.
+constexpr WallFit kDetailWindow{0, 15, 40};
+// The 1/50 doors: frame and casing boards 40 outside the opening on both faces; the steel
+// door's frame stands 10 proud of the near face, which lies at y -10.
+constexpr WallFit kSteelDoor{-10, 40, 40};
+constexpr WallFit kWoodenDoor{0, 40, 40};
+
+// The 1/100 plans' jambs lie on 0 and W.
 constexpr WallBoxes kBoxes[] = {
     {"frmW1_10", "Text1", "Text3", "Text2"}, {"frmW2_10", "Text1", "Text3", "Text2"},
     {"frmW3_10", "Text1", "Text3", "Text2"}, {"frmW4_10", "Text1", "Text3", "Text2"},
     {"frmW5_10", "Text1", "Text3", "Text2"}, {"frmW6_10", "Text1", "Text3", "Text2"},
     {"frmW7_10", "Text1", "Text3", "Text2"},
     // The detail windows' depth box is the frame's depth, not the wall's: it keeps its text.
-    {"frmW1_50", "Text1", "Text3", ""},      {"frmW2_50", "Text1", "Text3", ""},
-    {"frmW6_50", "Text1", "Text3", "Text5"}, {"frmW6_51", "Text1", "Text3", "Text5"},
+    {"frmW1_50", "Text1", "Text3", "", kDetailWindow},
+    {"frmW2_50", "Text1", "Text3", "", kDetailWindow},
+    {"frmW6_50", "Text1", "Text3", "Text5", kSteelDoor},
+    {"frmW6_51", "Text1", "Text3", "Text5", kWoodenDoor},
 };
+
+// Below a millimetre nothing of a wall is meant; far from the origin a billionth of the
+// coordinates is what typing them to a few decimals already moves them.
+double shortest_meant(Point p1, Point p2, Point p3) {
+  double largest = 0;
+  for (const Point p : {p1, p2, p3}) largest = std::max({largest, std::fabs(p.x), std::fabs(p.y)});
+  return std::max(1.0, largest * 1e-9);
+}
 
 }  // namespace
 
-std::optional<Placement> place(Point p1, Point p2, Point p3, double width, std::string* error) {
+std::optional<Placement> place(Point p1, Point p2, Point p3, double width, const WallFit& fit, std::string* error) {
   const auto refuse = [&](const char* why) -> std::optional<Placement> {
     if (error) *error = why;
     return std::nullopt;
   };
   const Point along = p2 - p1;
   const double len = std::hypot(along.x, along.y);
+  const double shortest = shortest_meant(p1, p2, p3);
   if (!(width > 0) || !std::isfinite(width)) return refuse("壁に合わせる：有効幅 W は正の数にしてください。");
-  if (!(len > 1e-9) || !std::isfinite(len)) return refuse("壁に合わせる：P1 と P2 が同じ点です。");
+  if (!std::isfinite(len) || !std::isfinite(shortest)) return refuse("壁に合わせる：点の座標が大きすぎます。");
+  if (len < shortest)
+    return refuse("壁に合わせる：P1 と P2 が近すぎて開口の向きが決まりません（1 mm 以上離して指示してください）。");
   const Point u = along * (1 / len);
   const double side = cross(u, p3 - p1);  // positive: P3 on the left of u
   const double depth = std::fabs(side);
-  if (!(depth > 1e-9) || !std::isfinite(depth)) return refuse("壁に合わせる：P3 が P1・P2 の壁面の線上にあります。");
+  if (!(depth >= shortest) || !std::isfinite(depth))
+    return refuse("壁に合わせる：P3 が P1・P2 の壁面から 1 mm 未満です（壁厚が決まりません）。反対側の壁面上を指示してください。");
 
   Placement p;
   p.depth = depth;
   p.wall_on_left = side > 0;
   const double direction = std::atan2(u.y, u.x) * 180 / kPi;
-  p.base = p.wall_on_left ? p1 + u * width : p1;
-  p.angle_deg = normalized(p.wall_on_left ? direction + 180 : direction);
-  const Point far = p1 + u * width;
-  p.first_face = span(p1, far);
-  // The other face: the same span moved square to the wall by the distance to P3.
+  // Square across the wall from P1's face towards P3's, of unit length.
   const Point across = p3 - (p1 + u * dot(p3 - p1, u));
-  p.other_face = span(p1 + across, far + across);
+  const Point into = across * (1 / depth);
+  // The element's near face on P1's face: its origin lies that far out of the wall.
+  p.base = (p.wall_on_left ? p1 + u * width : p1) + into * fit.near_face;
+  p.angle_deg = normalized(p.wall_on_left ? direction + 180 : direction);
+  // Each face from one outer jamb line to the other (the jambs stand alike at both ends).
+  p.first_face = span(p1 + u * -fit.first_jamb, p1 + u * (width + fit.first_jamb));
+  p.other_face = span(p1 + u * -fit.other_jamb + across, p1 + u * (width + fit.other_jamb) + across);
   return p;
 }
 
@@ -184,7 +210,8 @@ Outcome run_on_wall(RoutineFn routine, const WallBoxes& boxes, const Fields& fie
   }
   if (!control.AcCommand("'MODEMACRO . ")) return failed("AcCommand");
   std::string why;
-  const auto placed = place(points[0], points[1], points[2], numeric_read(fields.text(boxes.width)), &why);
+  const auto placed =
+      place(points[0], points[1], points[2], numeric_read(fields.text(boxes.width)), boxes.fit, &why);
   if (!placed) {
     out.error = why;
     return out;

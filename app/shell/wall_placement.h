@@ -2,7 +2,8 @@
 // A plan fitting placed on a wall from three points: P1 on the wall face where the opening
 // starts, P2 further along that face, P3 on the other face. The fitting is drawn as its
 // dialog draws it at the base point and angle worked out here, after both face lines were
-// broken between the jambs. Portable: the GUI, zumora-cli and the tests share it.
+// broken between the element's outer jamb lines. Portable: the GUI, zumora-cli and the tests
+// share it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ struct Point {
 };
 
 struct Span {
-  Point from, to;  // from the jamb at P1's end to the other jamb
+  Point from, to;  // from the outer jamb line at P1's end to the other one
   Point pick;      // where the face is chosen for BREAK: the middle of the span
 };
 
@@ -29,13 +30,25 @@ struct Placement {
   double angle_deg = 0;  // the dialog's angle, in (-180, 180]
   double depth = 0;      // D: the distance of P3 from the line P1-P2
   bool wall_on_left = false;  // P3 lies on the left of P1->P2: the element is turned round
-  Span first_face;       // on the face of P1 and P2, from P1 over W
-  Span other_face;       // the same span projected onto the face of P3
+  Span first_face;       // on the face of P1 and P2: the opening from P1 over W, widened by the jambs
+  Span other_face;       // square across on the face of P3, widened by that face's jambs
 };
 
-// Nothing when the points cannot place anything (P1 = P2, P3 on the line P1-P2, W not
-// positive); `error` then says why (CP932, for a message box).
-std::optional<Placement> place(Point p1, Point p2, Point p3, double width, std::string* error = nullptr);
+// How a fitting stands in its wall, in the element's own frame (x along the opening from 0 to
+// W, the wall on the negative y side): where the face P1 lies on, and how far beyond each end
+// of the opening the element's outer jamb lines cross each face, so that each face is cut
+// between those lines and no face line runs through a jamb.
+struct WallFit {
+  double near_face = 0;    // y of the face of P1 and P2 (the other face lies D further down)
+  double first_jamb = 0;   // beyond 0 and W on that face
+  double other_jamb = 0;   // beyond 0 and W on the other face
+};
+
+// Nothing when the points cannot place anything (P1 and P2 less than a millimetre apart, P3
+// less than a millimetre off the line P1-P2, W not positive); `error` then says why (CP932,
+// for a message box).
+std::optional<Placement> place(Point p1, Point p2, Point p3, double width, const WallFit& fit,
+                               std::string* error = nullptr);
 
 // The plan dialogs' switch "壁に合わせる": in a strip added below the form (the form grows by
 // wall_check_strip), left-aligned with the LAYER frame, so that nothing else moves.
@@ -52,6 +65,7 @@ struct WallBoxes {
   std::string_view width;      // W
   std::string_view angle;      // written with the placement's angle
   std::string_view thickness;  // written with D where the dialog has a wall thickness box
+  WallFit fit = {};
 };
 // The plan dialogs' boxes; nothing for a dialog that is not placed on walls.
 const WallBoxes* wall_boxes(std::string_view dialog);

@@ -295,7 +295,7 @@ Resolution resolve(const ElementRequest& request) {
     const auto& w = *request.wall;
     std::string why;
     const auto placed = wall::place({w[0].x, w[0].y}, {w[1].x, w[1].y}, {w[2].x, w[2].y},
-                                    numeric_read(out.fields.text(boxes->width)), &why);
+                                    numeric_read(out.fields.text(boxes->width)), boxes->fit, &why);
     if (!placed) return {{}, prefix + why};
     out.fields = wall::placed_fields(std::move(out.fields), *boxes, *placed);
     out.at = {placed->base.x, placed->base.y};

@@ -122,11 +122,17 @@ std::string write_script(const cadline::EachEntity& each, const std::vector<wall
   w.line("_W");
   w.line("_-OSNAP");  // typed points must not snap to what is already drawn
   w.line("_OFF");
+  // Each face is chosen at the middle of its opening. Where nothing lies there, BREAK asks for
+  // an object again and would take the script's next lines as picks until one hits something:
+  // the empty line after the pick ends it there, and the rest of this cut reaches the command
+  // prompt as words no command takes ("_FIRST", not "_F", which names a command there). Where
+  // the face is chosen, the empty line is refused as its second point and the cut goes on.
   for (const wall::Placement& placed : walls) {
     for (const wall::Span* face : {&placed.first_face, &placed.other_face}) {
       w.line("_BREAK");
       w.point({face->pick.x, face->pick.y});
-      w.line("_F");
+      w.line("");
+      w.line("_FIRST");
       w.point({face->from.x, face->from.y});
       w.point({face->to.x, face->to.y});
     }

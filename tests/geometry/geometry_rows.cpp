@@ -75,7 +75,8 @@ Pt turned(Pt p, double degrees) {
   return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
 }
 
-Row on_wall(Row row, double u_degrees, bool wall_on_left, double thickness, double width, WallPick::Gap gap) {
+Row on_wall(Row row, double u_degrees, bool wall_on_left, double thickness, double width, WallPick::Gap gap,
+            InWall in_wall) {
   const Pt p1{2000, 1000};
   const Pt u = turned({1, 0}, u_degrees);
   const Pt side = turned(u, wall_on_left ? 90 : -90);
@@ -86,11 +87,12 @@ Row on_wall(Row row, double u_degrees, bool wall_on_left, double thickness, doub
                       .p2 = at(700, 0),
                       .p3 = at(300, thickness),
                       .gap = gap,
-                      .base = wall_on_left ? at(width, 0) : p1,
-                      .first_from = p1,
-                      .first_to = at(width, 0),
-                      .other_from = at(0, thickness),
-                      .other_to = at(width, thickness)};
+                      // The element's near face on P1's: its origin that far across.
+                      .base = at(wall_on_left ? width : 0, in_wall.near_face),
+                      .first_from = at(-in_wall.first_jamb, 0),
+                      .first_to = at(width + in_wall.first_jamb, 0),
+                      .other_from = at(-in_wall.other_jamb, thickness),
+                      .other_to = at(width + in_wall.other_jamb, thickness)};
   double degrees = std::fmod(wall_on_left ? u_degrees + 180 : u_degrees, 360.0);
   if (degrees <= -180) degrees += 360;
   if (degrees > 180) degrees -= 360;

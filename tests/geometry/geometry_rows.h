@@ -56,8 +56,8 @@ struct WallPick {
   enum class Gap { none, first_face, other_face };
   Pt p1, p2, p3;
   Gap gap = Gap::none;
-  // What the placement must give: the base point, and the jambs on each face (where the
-  // opening's span starts and ends).
+  // What the placement must give: the base point, and the outer jamb lines on each face
+  // (where the face is cut).
   Pt base;
   Pt first_from, first_to, other_from, other_to;
 };
@@ -93,11 +93,20 @@ namespace detail {
 bool add_rows(RowList (*make)());
 }
 
+// How the element stands in its wall, in its own frame: the y of the wall face P1 is picked
+// on, and how far outside the opening (before 0 and beyond W) the element's outermost lines
+// cross each face (the jambs, casing boards or finish returns the face must end at).
+struct InWall {
+  double near_face = 0;
+  double first_jamb = 0;  // on P1's face
+  double other_jamb = 0;  // on P3's face
+};
+
 // The row placed on a wall whose first face runs from (2000,1000) in the direction u_degrees,
 // with the other face `thickness` away on the left or right of that direction, for an
 // opening `width` wide; its `degrees` become the angle the placement must work out.
 Row on_wall(Row row, double u_degrees, bool wall_on_left, double thickness, double width,
-            WallPick::Gap gap = WallPick::Gap::none);
+            WallPick::Gap gap = WallPick::Gap::none, InWall in_wall = {});
 
 // Element frame to world: turned by `degrees` about the base point.
 Pt turned(Pt p, double degrees);

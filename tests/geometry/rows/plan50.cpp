@@ -186,14 +186,27 @@ GEOMETRY_ROWS(plan50) {
     if (r.name == "Defaults" || (r.dialog == "frmW6_50" && r.name == "RightHinge")) r.live = true;
 
   // Placed on a wall by three points: the windows keep their frame depth (the wall's thickness
-  // only cuts), the doors take it into their wall thickness box.
-  const auto placed = [](std::string dialog, std::string name, Lines expected) {
-    return Row{.dialog = std::move(dialog), .name = std::move(name), .expected = std::move(expected)};
+  // only cuts), the doors take it into their wall thickness box. Each face ends at the
+  // element's outermost lines across it: the windows' exterior face at the finish returns (15
+  // outside the opening), their interior face at the casing boards (40 outside); the doors'
+  // faces at the frame and casing boards (40 outside). The steel door's faces are its y -10
+  // (the frame stands 10 proud) and -B-10 (where the casing boards end).
+  const auto placed = [](std::string dialog, std::string name, Lines expected,
+                          std::vector<std::pair<std::string, int>> clicks = {}) {
+    return Row{.dialog = std::move(dialog), .name = std::move(name), .clicks = std::move(clicks),
+               .expected = std::move(expected)};
   };
-  rows.push_back(on_wall(placed("frmW1_50", "OnWallLeftAngle0", sliding(1800, 70, 0)), 180, true, 200, 1800));
-  rows.push_back(on_wall(placed("frmW2_50", "OnWallAngle30", fixed(1800, 70, 0)), 30, false, 250, 1800));
-  rows.push_back(on_wall(placed("frmW6_50", "OnWallAngle90", steel_door(800, 100, 250, false)), 90, false, 250, 800));
-  rows.push_back(
-      on_wall(placed("frmW6_51", "OnWallLeftAngleMinus135", wooden_door(800, 120, false)), 45, true, 120, 800));
+  using Gap = WallPick::Gap;
+  const InWall window{0, 15, 40}, steel{-10, 40, 40}, wooden{0, 40, 40};
+  rows.push_back(on_wall(placed("frmW1_50", "OnWallLeftAngle0", sliding(1800, 70, 0)), 180, true, 200, 1800,
+                         Gap::none, window));
+  rows.push_back(on_wall(placed("frmW2_50", "OnWallAngle30", fixed(1800, 70, 0)), 30, false, 250, 1800, Gap::none,
+                         window));
+  rows.push_back(on_wall(placed("frmW6_50", "OnWallAngle90", steel_door(800, 100, 250, false)), 90, false, 250, 800,
+                         Gap::none, steel));
+  rows.push_back(on_wall(placed("frmW6_50", "OnWallLeftAngleMinus30", steel_door(800, 100, 205, true), {right_hinge}),
+                         150, true, 205, 800, Gap::none, steel));
+  rows.push_back(on_wall(placed("frmW6_51", "OnWallLeftAngleMinus135", wooden_door(800, 120, false)), 45, true, 120,
+                         800, Gap::none, wooden));
   return rows;
 }

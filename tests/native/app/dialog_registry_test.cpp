@@ -223,22 +223,26 @@ forms::Rect text_area(const forms::Label& label) {
   return {left + 15, label.rect.top + 15, width - 30, em - 15};
 }
 
-// Labels and buttons that the picture beside them once ran through: the picture stands
-// clear of the label's text, of the button and of the white frame around it.
-TEST(DialogRegistry, PicturesKeepClearOfLabelsAndButtons) {
+// Labels, boxes and buttons that the picture beside them once ran through: the picture stands
+// clear of the label's text, of the box, of the button and of the white frame around it. "*"
+// names every label, box and button of the dialog.
+TEST(DialogRegistry, PicturesKeepClearOfLabelsBoxesAndButtons) {
   struct Clear {
     const char* dialog;
-    const char* control;  // a label or a button, by name
+    const char* control;  // a label, a box or a button, by name
   };
-  for (const Clear& c : {Clear{"frmW1_50_3", "Label2"}, Clear{"frmW6_50", "Label1"}, Clear{"frmW7_50_2", "Command4"},
+  for (const Clear& c : {Clear{"frmW1_50_3", "Label2"}, Clear{"frmW6_50", "*"}, Clear{"frmW7_50_2", "Command4"},
                          Clear{"frmW7_50_2", "Command5"}}) {
     SCOPED_TRACE(std::string(c.dialog) + " " + c.control);
     const forms::Form& form = *find_dialog(c.dialog)->form;
+    const auto named = [&](std::string_view name) { return std::string_view(c.control) == "*" || name == c.control; };
     std::vector<forms::Rect> areas;
     for (const auto& label : form.labels)
-      if (label.name == c.control) areas.push_back(text_area(label));
+      if (named(label.name)) areas.push_back(text_area(label));
+    for (const auto& box : form.boxes)
+      if (!box.hidden && named(box.name)) areas.push_back(box.rect);
     for (const auto& b : form.buttons)
-      if (b.name == c.control) {
+      if (named(b.name)) {
         areas.push_back(b.rect);
         for (const auto& frame : form.white_frames) {
           const bool around = frame.left <= b.rect.left && frame.top <= b.rect.top &&

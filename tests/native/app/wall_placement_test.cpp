@@ -22,7 +22,7 @@ class PlaceRefuses : public ::testing::TestWithParam<Refused> {};
 TEST_P(PlaceRefuses, WithAMessage) {
   const Refused& c = GetParam();
   std::string why;
-  EXPECT_FALSE(place(c.p1, c.p2, c.p3, c.width, &why));
+  EXPECT_FALSE(place(c.p1, c.p2, c.p3, c.width, {}, &why));
   EXPECT_NE(why.find(c.why), std::string::npos) << why;
 }
 
@@ -31,12 +31,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refused{"SameP1P2", {5, 5}, {5, 5}, {5, 100}, 900, "P1 と P2"},
                       Refused{"P3OnTheFace", {0, 0}, {100, 0}, {400, 0}, 900, "P3"},
                       Refused{"NoWidth", {0, 0}, {100, 0}, {0, -180}, 0, "W"},
-                      Refused{"NegativeWidth", {0, 0}, {100, 0}, {0, -180}, -5, "W"}),
+                      Refused{"NegativeWidth", {0, 0}, {100, 0}, {0, -180}, -5, "W"},
+                      // Less than a millimetre: no direction, no wall, only the points' rounding.
+                      Refused{"P2ATenthOfAMillimetreFromP1", {0, 0}, {0.0001, 0}, {0, -180}, 900, "P1 と P2"},
+                      Refused{"P2JustUnderAMillimetreFromP1", {500, 500}, {500.6, 500.7}, {0, -180}, 900, "P1 と P2"},
+                      // P3 on the same sloping face as P1 and P2, its coordinates typed to 4 decimals.
+                      Refused{"P3OnTheSlopingFaceTo4Decimals", {0, 0}, {1000, 333.3333}, {3000, 1000}, 900, "P3"},
+                      Refused{"WallThinnerThanAMillimetre", {0, 0}, {100, 0}, {50, -0.9}, 900, "P3"},
+                      // Far from the origin a billionth of the coordinates is rounding too.
+                      Refused{"P2WithinTheRoundingFarOut", {4e12, 0}, {4e12 + 2000, 0}, {4e12, -180}, 900, "P1 と P2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Place, SpansOnBothFacesWhicheverSideP3Is) {
   // Wall below the face: base point P1, the angle of P1->P2.
-  auto right = place({0, 0}, {0, 500}, {180, 300}, 900);
+  auto right = place({0, 0}, {0, 500}, {180, 300}, 900, {});
   ASSERT_TRUE(right);
   EXPECT_DOUBLE_EQ(right->angle_deg, 90);
   EXPECT_DOUBLE_EQ(right->depth, 180);
@@ -45,7 +53,7 @@ TEST(Place, SpansOnBothFacesWhicheverSideP3Is) {
   EXPECT_NEAR(right->other_face.to.y, 900, 1e-12);
   EXPECT_NEAR(right->first_face.pick.y, 450, 1e-12);
   // Wall above: turned round, from the opening's far end.
-  auto left = place({0, 0}, {500, 0}, {-50, 200}, 900);
+  auto left = place({0, 0}, {500, 0}, {-50, 200}, 900, {});
   ASSERT_TRUE(left);
   EXPECT_DOUBLE_EQ(left->angle_deg, 180);
   EXPECT_DOUBLE_EQ(left->depth, 200);
@@ -54,8 +62,38 @@ TEST(Place, SpansOnBothFacesWhicheverSideP3Is) {
   EXPECT_NEAR(left->other_face.from.x, 0, 1e-12);
 }
 
+TEST(Place, AMillimetreIsEnough) {
+  const auto p = place({500, 500}, {501, 500}, {700, 499}, 900, {});
+  ASSERT_TRUE(p);
+  EXPECT_DOUBLE_EQ(p->depth, 1);
+}
+
+// A fitting whose near face lies below its origin and whose jambs stand outside the opening:
+// the origin out of the wall by that much, each face cut between its own outer jamb lines.
+TEST(Place, TheElementsOwnFacesOnThePickedOnesAndEachFaceCutAtItsJambs) {
+  const WallFit fit{-10, 40, 15};
+  // Wall below P1->P2 (+x): the element's y is the world's.
+  const auto right = place({0, 0}, {500, 0}, {100, -200}, 800, fit);
+  ASSERT_TRUE(right);
+  EXPECT_NEAR(right->base.x, 0, 1e-12);
+  EXPECT_NEAR(right->base.y, 10, 1e-12);  // y -10 of the element on the face y 0
+  EXPECT_NEAR(right->first_face.from.x, -40, 1e-12);
+  EXPECT_NEAR(right->first_face.to.x, 840, 1e-12);
+  EXPECT_NEAR(right->other_face.from.x, -15, 1e-12);
+  EXPECT_NEAR(right->other_face.to.x, 815, 1e-12);
+  EXPECT_NEAR(right->other_face.to.y, -200, 1e-12);
+  // Wall above: turned round, from the far end, again 10 out of the wall (now below it).
+  const auto left = place({0, 0}, {500, 0}, {100, 200}, 800, fit);
+  ASSERT_TRUE(left);
+  EXPECT_NEAR(left->base.x, 800, 1e-12);
+  EXPECT_NEAR(left->base.y, -10, 1e-12);
+  EXPECT_NEAR(left->first_face.from.x, -40, 1e-12);
+  EXPECT_NEAR(left->first_face.to.x, 840, 1e-12);
+  EXPECT_NEAR(left->other_face.pick.y, 200, 1e-12);
+}
+
 TEST(PlacedRoutine, CutsFirstAndTypesTheBasePointInTheTurnedUcs) {
-  const auto p = place({100, 0}, {200, 0}, {150, 200}, 800);  // wall on the left: angle 180
+  const auto p = place({100, 0}, {200, 0}, {150, 200}, 800, {});  // wall on the left: angle 180
   ASSERT_TRUE(p);
   const StepList routine{{{StepKind::activate, ""},
                           {StepKind::direct, "-OSNAP OFF "},
@@ -77,7 +115,7 @@ TEST(PlacedRoutine, CutsFirstAndTypesTheBasePointInTheTurnedUcs) {
 }
 
 TEST(PlacedRoutine, AStoppedRoutineStaysAsItWasWithoutACut) {
-  const auto p = place({0, 0}, {1, 0}, {0, -100}, 800);
+  const auto p = place({0, 0}, {1, 0}, {0, -100}, 800, {});
   ASSERT_TRUE(p);
   const StepList stopped{{{StepKind::activate, ""}}, "Text2 is not a number"};
   EXPECT_EQ(placed_routine(stopped, *p), stopped);
@@ -97,7 +135,7 @@ TEST(WallBoxes, EveryPlanDialogAndOnlyThoseThicknessBoxesThatAreTheWalls) {
       }
   }
   EXPECT_EQ(wall_boxes("frmW1_50_2"), nullptr);
-  const auto p = place({0, 0}, {1, 0}, {0, -175.5}, 800);
+  const auto p = place({0, 0}, {1, 0}, {0, -175.5}, 800, {});
   ASSERT_TRUE(p);
   EXPECT_EQ(box_writes(*wall_boxes("frmW3_10"), *p), (std::vector<BoxWrite>{{"Text3", "0"}, {"Text2", "175.5"}}));
   EXPECT_EQ(box_writes(*wall_boxes("frmW1_50"), *p), (std::vector<BoxWrite>{{"Text3", "0"}}));

@@ -561,7 +561,9 @@ TEST(Cli, AWallPlacementRefusesWhatItWouldOverride) {
   for (const char* args : {"frmW1_10 --wall 0,0 100,0 50,-180 --at 5,5", "frmW1_10 --wall 0,0 100,0 50,-180 --angle 30",
                            "frmW1_10 --wall 0,0 100,0", "frmW1_10 --wall 0,0 100,0 x,1",
                            "frmW1_10 D=200 --wall 0,0 100,0 50,-180", "frmW1_50_2 --wall 0,0 100,0 50,-180",
-                           "frmW1_10 --wall 0,0 0,0 50,-180", "frmW1_10 --wall 0,0 100,0 300,0"}) {
+                           "frmW1_10 --wall 0,0 0,0 50,-180", "frmW1_10 --wall 0,0 100,0 300,0",
+                           // Less than a millimetre: P2 by P1, P3 on P1's sloping face to 4 decimals.
+                           "frmW1_10 --wall 0,0 0.0001,0 50,-180", "frmW6_50 --wall 0,0 1000,333.3333 3000,1000"}) {
     SCOPED_TRACE(args);
     const CliRun r = run_cli(tmp, std::string("draw ") + args + " -o x.scr");
     EXPECT_NE(r.code, 0);

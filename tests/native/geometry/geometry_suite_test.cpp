@@ -239,6 +239,33 @@ void expect_wall(std::vector<Entity> drawn, const std::vector<Segment>& expected
   for (const auto& e : drawn) ADD_FAILURE() << "unexpected wall line " << describe(e);
 }
 
+// No face line runs through the element: none of the element's lines meets a face line
+// inside it (away from its ends, where the face is cut at a jamb) or lies along it there.
+void expect_no_face_through(const std::vector<Entity>& wall_lines, const std::vector<Entity>& element) {
+  const auto cross = [](cadline::Point a, cadline::Point b) { return a.x * b.y - a.y * b.x; };
+  for (const Entity& w : wall_lines) {
+    const cadline::Point d{w.b.x - w.a.x, w.b.y - w.a.y};
+    const double len = std::hypot(d.x, d.y);
+    // Where a point lies along the face line, in millimetres from its start, and how far off it.
+    const auto along = [&](cadline::Point p) { return ((p.x - w.a.x) * d.x + (p.y - w.a.y) * d.y) / len; };
+    const auto off = [&](cadline::Point p) { return cross(d, {p.x - w.a.x, p.y - w.a.y}) / len; };
+    const auto inside = [&](double t) { return t > tolerance && t < len - tolerance; };
+    for (const Entity& e : element) {
+      if (e.kind != Entity::Kind::Line) continue;
+      const double oa = off(e.a), ob = off(e.b);
+      bool through = false;
+      if (std::abs(oa) < tolerance && std::abs(ob) < tolerance) {  // along the face
+        const double lo = std::min(along(e.a), along(e.b)), hi = std::max(along(e.a), along(e.b));
+        through = std::min(hi, len) - std::max(lo, 0.0) > tolerance;
+      } else if ((oa <= tolerance && ob >= -tolerance) || (oa >= -tolerance && ob <= tolerance)) {
+        const double k = std::abs(oa - ob) < 1e-12 ? 0 : oa / (oa - ob);  // where e meets the face's line
+        through = inside(along({e.a.x + (e.b.x - e.a.x) * k, e.a.y + (e.b.y - e.a.y) * k}));
+      }
+      EXPECT_FALSE(through) << "the face " << describe(w) << " runs through " << describe(e);
+    }
+  }
+}
+
 // The row's wall drawn, then the dialog's buttons pressed with "壁に合わせる" on, the user
 // picking P1, P2 and P3 where the CAD asks: both faces end at the jambs (or stay as they were
 // where a gap is, with the note saying so), the angle (and the wall thickness) are written
@@ -301,6 +328,7 @@ void draws_on_wall(const Case& run, const Dialog& d, const Fields& typed) {
   std::vector<Segment> want_wall = cut_face(pick.first_from, pick.first_to, first_gap);
   for (const Segment& l : cut_face(pick.other_from, pick.other_to, other_gap)) want_wall.push_back(l);
   expect_wall(wall_lines, want_wall);
+  if (pick.gap == WallPick::Gap::none) expect_no_face_through(wall_lines, element);  // an uncut face runs on
   expect_entities(element, row.expected, Placement(row.degrees, {pick.base.x, pick.base.y}), run.designated);
   EXPECT_EQ(link.missed_menu_paths(), std::vector<std::string>{}) << "layer steps outside the shipped menu";
   expect_left_clean(link);

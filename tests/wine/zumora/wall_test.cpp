@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "driver.h"
 #include "drawing.h"
@@ -121,10 +122,11 @@ TEST_P(DrawnOnWall, BothOpeningsCutAndTheWindowsDrawnInThem) {
     ASSERT_TRUE(click(dialog.hwnd(), "戻る"));
   }
 
-  // The faces, each cut over both openings: the 1/50 window's from 200 to 2000, the 1/100
-  // window's from 2000 to 3800.
-  for (double y : {1000.0, 800.0}) {
-    expected.push_back({kWallFrom, y, 200, y, kCurrentLayer, "face"});
+  // The faces, each cut over both openings: the 1/100 window's from 2000 to 3800, the 1/50
+  // window's (200 to 2000) between its outer jamb lines: the finish returns on the exterior
+  // face (185 to 2015), the casing boards on the interior face (160 to 2040).
+  for (const auto [y, left_end] : {std::pair{1000.0, 185.0}, std::pair{800.0, 160.0}}) {
+    expected.push_back({kWallFrom, y, left_end, y, kCurrentLayer, "face"});
     expected.push_back({3800, y, kWallTo, y, kCurrentLayer, "face"});
   }
   const DxfContents drawing = exported_drawing(cad, lt98 ? "OnWallLt98" : "OnWallLt2000");
