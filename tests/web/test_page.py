@@ -47,6 +47,10 @@ DRAW = [
     ("frmW1_10 --flow lt95", "dxf"),
     ("frmW1_10", "txt"),
     ("frmW1_10 W=1😀", "dxf"),
+    # Placed on a wall: the script's cut between the jambs, and picks under a millimetre refused.
+    ("frmW6_50 --option LAYER=1 --wall 2000,1000 2000,1700 1820,1300 --flow lt98", "scr"),
+    ("frmW1_10 --wall 0,0 1000,333.3333 3000,1000", "dxf"),
+    ("frmW1_10 --wall 0,0 0.0001,0 50,-180", "dxf"),
 ]
 
 SCHEDULE_LIST = os.path.join(ROOT, "examples", "fitting-schedule.csv")

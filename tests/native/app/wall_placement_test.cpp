@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "shell/dialog.h"
 #include "shell/fields.h"
 
@@ -16,6 +18,8 @@ struct Refused {
   double width;
   const char* why;  // part of the message
 };
+
+void PrintTo(const Refused& c, std::ostream* out) { *out << c.name; }
 
 class PlaceRefuses : public ::testing::TestWithParam<Refused> {};
 

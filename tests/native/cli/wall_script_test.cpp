@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +69,8 @@ const Replay kReplays[] = {
      {{{0, 1000}, {3300, 1000}}, {{0, 800}, {6000, 800}}},
      {{{0, 1000}, {2000, 1000}}, {{0, 800}, {2000, 800}}, {{3800, 800}, {6000, 800}}}},
 };
+
+void PrintTo(const Replay& c, std::ostream* out) { *out << c.name; }
 
 class WallScriptReplay : public ::testing::TestWithParam<Replay> {};
 
