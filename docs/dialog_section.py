@@ -64,6 +64,9 @@ def section(cli, dialog):
         out += ["| 入力欄 | 初期値 |", "|---|---|"] + fields + [""]
     if options:
         out += options + [""]
+    if "平面" in caption:  # the plan dialogs are placed on walls
+        out += ["- 壁に合わせる：ダイアログ下端のチェックボックス（初期値オフ。左端は LAYER 枠の左端と同じ位置）。"
+                "オンにすると作図ボタンで壁の 3 点を指示して作図します（「壁に合わせて作図する」を参照）。", ""]
     return "\n".join(out)
 
 

@@ -54,10 +54,10 @@ constexpr auto buttons = detail_button_column(4920);
 constexpr auto white_frames = detail_column_frames(4920);
 
 // The door's left end with the default sizes (W 800, D 100, B 205): the wall's faces at
-// y -10 and -215 beside the frame. The base point's cross stands between the W1 label and
-// its box, below both; the frame's faces pass above the D label, and the opening mark ends
-// above it, left of the D box.
-constexpr Picture pic{1000, 520, 2.5};
+// y -10 and -215 beside the frame. The base point's cross stands right of the W1 label and
+// below its box; the jamb and the wall keep left of the D label, the frame's faces and the
+// opening mark pass above it.
+constexpr Picture pic{1150, 590, 2};
 constexpr auto cross = pic.base_cross();
 constexpr Line lines[] = {
     pic.line(-300, -10, -40, -10, colour::white), pic.line(-300, -215, -40, -215, colour::white),  // wall faces
