@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cli_test_support.h"
-#include "export/drawing_export.h"
-#include "export/export_job.h"
+#include "writers/drawing_export.h"
+#include "export_job.h"
 
 namespace zumora::exporter::test {
 namespace {
