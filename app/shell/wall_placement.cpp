@@ -50,7 +50,8 @@ bool asks_base_point(const Step& step) {
 // opening, the interior face by the casing boards' outer faces 40 outside it.
 constexpr WallFit kDetailWindow{0, 15, 40};
 // The 1/50 doors: frame and casing boards 40 outside the opening on both faces; the steel
-// door's frame stands 10 proud of the near face, which lies at y -10.
+// door's near wall face lies at its y -10 (the leaf's face, its origin, stands 10 out of the
+// wall) and its far face where the casing boards end.
 constexpr WallFit kSteelDoor{-10, 40, 40};
 constexpr WallFit kWoodenDoor{0, 40, 40};
 

@@ -190,7 +190,8 @@ GEOMETRY_ROWS(plan50) {
   // element's outermost lines across it: the windows' exterior face at the finish returns (15
   // outside the opening), their interior face at the casing boards (40 outside); the doors'
   // faces at the frame and casing boards (40 outside). The steel door's faces are its y -10
-  // (the frame stands 10 proud) and -B-10 (where the casing boards end).
+  // (its origin on the leaf's face stands 10 out of the wall) and -B-10 (where the casing
+  // boards end).
   const auto placed = [](std::string dialog, std::string name, Lines expected,
                           std::vector<std::pair<std::string, int>> clicks = {}) {
     return Row{.dialog = std::move(dialog), .name = std::move(name), .clicks = std::move(clicks),
