@@ -11,9 +11,79 @@
   var ready = new Promise(function (resolve) { readyResolve = resolve; });
   Module['onRuntimeInitialized'] = function () {
     FS.mkdir('/work');
+    FS.mkdir('/out');
     FS.chdir('/work');
     readyResolve();
   };
+
+  // Texts reach the module through its heap, never its stack (ccall's strings go there, and
+  // a text of a few megabytes overran it and left the module broken for every later call).
+  // One text over this size is refused before it reaches the module; up to it, the module
+  // answers with the dialog's own message (a box too long to send, a title cut).
+  var MAX_TEXT_BYTES = 8 << 20;
+
+  // UTF-8, except that a lone surrogate keeps its own three bytes (ED A0 80 for U+D800): no
+  // character has them, so the module calls the text what it is, not valid UTF-8, instead of
+  // taking a character the text never had.
+  function utf8Bytes(text) {
+    var out = new Uint8Array(text.length * 3), n = 0;
+    for (var i = 0; i < text.length; ++i) {
+      var c = text.charCodeAt(i);
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.length) {
+        var d = text.charCodeAt(i + 1);
+        if (d >= 0xDC00 && d <= 0xDFFF) {
+          c = 0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00);
+          ++i;
+        }
+      }
+      if (c < 0x80) out[n++] = c;
+      else if (c < 0x800) { out[n++] = 0xC0 | c >> 6; out[n++] = 0x80 | c & 63; }
+      else if (c < 0x10000) { out[n++] = 0xE0 | c >> 12; out[n++] = 0x80 | c >> 6 & 63; out[n++] = 0x80 | c & 63; }
+      else { out[n++] = 0xF0 | c >> 18; out[n++] = 0x80 | c >> 12 & 63; out[n++] = 0x80 | c >> 6 & 63; out[n++] = 0x80 | c & 63; }
+    }
+    return out.subarray(0, n);
+  }
+
+  function refusal(message, status) {
+    var error = new Error(message);
+    error.status = status;
+    error.stderr = message + '\n';
+    return error;
+  }
+
+  // Calls `fn` with each text as a C string in the module's heap; freed afterwards. A text
+  // too long, or holding a NUL (which would end it there, silently), is refused.
+  function withTexts(texts, fn) {
+    var encoded = texts.map(function (t) { return utf8Bytes(String(t)); });
+    encoded.forEach(function (bytes) {
+      if (bytes.length > MAX_TEXT_BYTES)
+        throw refusal('zumora-cli: the text is ' + bytes.length + ' bytes long, more than the ' + MAX_TEXT_BYTES +
+                      ' a request may hold', 2);
+      if (bytes.indexOf(0) >= 0) throw refusal('zumora-cli: the text holds a NUL character (U+0000), which no word may hold', 2);
+    });
+    var pointers = [];
+    try {
+      encoded.forEach(function (bytes) {
+        var p = Module['_malloc'](bytes.length + 1);
+        if (!p) throw refusal('zumora-cli: out of memory', 1);
+        pointers.push(p);
+        HEAPU8.set(bytes, p);
+        HEAPU8[p + bytes.length] = 0;
+      });
+      return fn.apply(null, pointers);
+    } finally {
+      pointers.forEach(function (p) { Module['_free'](p); });
+    }
+  }
+
+  // A list's or batch's name as a file of the in-memory file system: one name in /work, never
+  // "." or "..", of a length the file system takes.
+  function fileName(name, fallback) {
+    name = String(name || '').replace(/[\/\u0000]/g, '_');
+    if (name === '' || name === '.' || name === '..') return fallback;
+    while (utf8Bytes(name).length > 200) name = name.slice(0, -1);
+    return name;
+  }
 
   // A word for a batch line: quoted where it must be.
   function quote(word) {
@@ -28,11 +98,17 @@
     return ready.then(function () {
       format = String(format);
       if (!/^[A-Za-z0-9]+$/.test(format)) throw new Error('zumora-cli: the output\'s extension must be .scr, .dxf, .svg or .json');
-      var output = '/work/output.' + format;
+      // Outside /work, so that no list or batch given a name like it can be taken for it.
+      var output = '/out/output.' + format;
       if (FS.analyzePath(output).exists) FS.unlink(output);
       captured = [];
       var status;
-      try { status = run(output); } finally { var lines = captured; captured = null; }
+      try {
+        status = run(output);
+      } catch (e) {
+        if (e.status !== undefined) api.messages = e.stderr;  // refused before the module ran
+        throw e;
+      } finally { var lines = captured; captured = null; }
       var stderr = lines.length ? lines.join('\n') + '\n' : '';
       api.messages = stderr;
       if (status !== 0) {
@@ -59,31 +135,33 @@
     // A converter button: {dialog, button, boxes: {name: text}, options: {group: index}} ->
     // {writes: [[box, text]...], error}.
     convert: function (request) {
-      return JSON.parse(ccall('zumora_web_convert', 'string', ['string'], [JSON.stringify(request)]));
+      return withTexts([JSON.stringify(request)], function (text) {
+        return JSON.parse(UTF8ToString(Module['_zumora_web_convert'](text)));
+      });
     },
     // line: `zumora-cli draw`'s words ("frmW1_10 W=2400 --at 1000,2000 --flow lt2000")
     draw: function (line, format) {
       return command(format, function (output) {
-        return ccall('zumora_web_draw', 'number', ['string', 'string'], [line_of(line), output]);
+        return withTexts([line_of(line), output], Module['_zumora_web_draw']);
       });
     },
     // bytes: the list (CSV or JSON, UTF-8 or Shift-JIS); args: schedule's options;
     // name: the list's name in the messages.
     schedule: function (bytes, args, format, name) {
       return command(format, function (output) {
-        var list = String(name || 'list').replace(/[\/]/g, '_');
-        FS.writeFile('/work/' + list, typeof bytes === 'string' ? bytes : new Uint8Array(bytes));
+        var list = fileName(name, 'list');
+        FS.writeFile('/work/' + list, typeof bytes === 'string' ? utf8Bytes(bytes) : new Uint8Array(bytes));
         try {
-          return ccall('zumora_web_schedule', 'number', ['string', 'string', 'string'], [list, line_of(args), output]);
+          return withTexts([list, line_of(args), output], Module['_zumora_web_schedule']);
         } finally { FS.unlink('/work/' + list); }
       });
     },
     // text: a batch file's lines (or its JSON); args: batch's options (--flow, --background, --scale).
     batch: function (text, args, format) {
       return command(format, function (output) {
-        FS.writeFile('/work/batch', typeof text === 'string' ? text : new Uint8Array(text));
+        FS.writeFile('/work/batch', typeof text === 'string' ? utf8Bytes(text) : new Uint8Array(text));
         try {
-          return ccall('zumora_web_batch', 'number', ['string', 'string', 'string'], ['batch', line_of(args), output]);
+          return withTexts(['batch', line_of(args), output], Module['_zumora_web_batch']);
         } finally { FS.unlink('/work/batch'); }
       });
     },

@@ -4,6 +4,9 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <cstdio>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -15,11 +18,20 @@
 
 namespace {
 
+// An exception let out of the module would reach the page as a bare number (its address):
+// it becomes the command's message here, and the module stays usable for the next call.
 int run(std::vector<std::string> words) {
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  return zumora::cli::run(static_cast<int>(words.size()), argv.data());
+  try {
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    return zumora::cli::run(static_cast<int>(words.size()), argv.data());
+  } catch (const std::bad_alloc&) {
+    std::fputs("zumora-cli: out of memory: the request is too large for the page\n", stderr);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zumora-cli: %s\n", e.what());
+  }
+  return 1;
 }
 
 // `zumora-cli COMMAND... WORDS -o OUTPUT`, WORDS split as a batch line is (the words a shell

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "field_read.h"
+#include "number_text.h"
 
 namespace zumora {
 
@@ -27,16 +28,29 @@ NumericReadLog::NumericReadLog() : outer_(current_log) { current_log = this; }
 NumericReadLog::~NumericReadLog() { current_log = outer_; }
 NumericReadLog* NumericReadLog::current() { return current_log; }
 
+void Routine::note_number(std::string_view box, double value) const {
+  // Only a value near zero is written longer than its 15 significant digits.
+  if (value == 0 || std::fabs(value) >= 1e-3) return;
+  const std::size_t bytes = number_text(value).size();
+  if (bytes <= longest_number_bytes_) return;
+  longest_number_box_ = box;
+  longest_number_bytes_ = bytes;
+}
+
 double Routine::numeric(std::string_view box) const {
   const std::string& text = fields_.text(box);
   const double value = numeric_read(text);
   if (current_log) current_log->record({std::string(box), text, value});
+  note_number(box, value);
   return checked(box, value);
 }
 
 double Routine::text_number(std::string_view box) {
   const std::string& text = fields_.text(box);
-  if (const auto value = text_to_number(text)) return checked(box, *value);
+  if (const auto value = text_to_number(text)) {
+    note_number(box, *value);
+    return checked(box, *value);
+  }
   stop(fields_.label(box) + " の「" + shown_in_message(text) + "」は数値として読めません。");
   return 0.0;
 }
@@ -58,6 +72,11 @@ void Routine::send(StepKind kind, std::string_view tmpl, const Bindings& b) {
       return stop(fields_.label(command.longest_box) + " の文字が長すぎて送れません（コマンドが " +
                   std::to_string(command.text.size()) + " バイトになります。送れるのは " +
                   std::to_string(max_direct_bytes) + " バイトまでです）。");
+    // A number so near zero that it is written with many zeros (its box's text is short).
+    if (longest_number_bytes_ > 24)
+      return stop(fields_.label(longest_number_box_) + " の「" + shown_in_message(fields_.text(longest_number_box_)) +
+                  "」は 0 に近すぎてコマンドに書けません（コマンドが " + std::to_string(command.text.size()) +
+                  " バイトになります。送れるのは " + std::to_string(max_direct_bytes) + " バイトまでです）。");
     return stop("コマンドが長すぎて送れません（" + std::to_string(command.text.size()) +
                 " バイト）。入力した寸法を確かめてください。");
   }

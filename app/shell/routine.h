@@ -56,6 +56,7 @@ class Routine {
  private:
   void add(StepKind kind, std::string text = {});
   double checked(std::string_view box, double value) const;
+  void note_number(std::string_view box, double value) const;
   void send(StepKind kind, std::string_view tmpl, const Bindings& b);
 
   const Fields& fields_;
@@ -63,6 +64,10 @@ class Routine {
   // Mutable so that a numeric read, which dialogs call through a const routine, can
   // still stop the routine on a number too large to draw with.
   mutable StepList list_;
+  // The box read whose number is longest as command text (a tiny value, 1e-300, is written
+  // with all its zeros), to name when a command grows too long.
+  mutable std::string longest_number_box_;
+  mutable std::size_t longest_number_bytes_ = 0;
 };
 
 // A box read numerically: the text and what the routine took from it.

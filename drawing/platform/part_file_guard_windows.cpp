@@ -17,12 +17,16 @@ BOOL WINAPI wait_for_the_writer(DWORD) {
 
 }  // namespace
 
-PartFileGuard::PartFileGuard(const std::filesystem::path&) {
+// Windows has no file without a name that can be given one later: the part file is named
+// from the start.
+PartFileGuard::PartFileGuard(const std::filesystem::path& part) : part_(part), write_path_(part) {
   static const bool installed = SetConsoleCtrlHandler(wait_for_the_writer, TRUE) != 0;
   (void)installed;
   AcquireSRWLockExclusive(&writing);
 }
 
 PartFileGuard::~PartFileGuard() { ReleaseSRWLockExclusive(&writing); }
+
+std::string PartFileGuard::name_part() { return {}; }
 
 }  // namespace zumora::exporter

@@ -134,7 +134,8 @@ struct Ready {
 
 std::string scale_text(double scale) { return "1/" + number_text(scale); }
 
-void draw_frame(SheetSteps& s, const SheetLayout& layout, const SheetOptions& o, std::size_t sheet, std::size_t sheets) {
+// True when the title had to be cut to fit its block.
+bool draw_frame(SheetSteps& s, const SheetLayout& layout, const SheetOptions& o, std::size_t sheet, std::size_t sheets) {
   const Box f = layout.frame(sheet);
   const Box t = layout.title_block(sheet);
   s.rectangle(f);
@@ -153,6 +154,7 @@ void draw_frame(SheetSteps& s, const SheetLayout& layout, const SheetOptions& o,
   const double title_height = layout.mm(5);
   const FittedLines title = fit_lines({o.title}, title_height, right - t.left - layout.mm(8), 1);
   if (!title.lines.empty()) s.text(middle_left(t, layout.mm(4)), "ML", title_height, title.lines.front());
+  return title.cut;
 }
 
 // The cell's lines and texts; `fits` false puts a note where the elevation would be.
@@ -280,7 +282,7 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
   const std::size_t sheets = layout.sheets_for(ready.size());
   for (std::size_t k = 0; k < sheets; ++k) {
     SheetSteps s(o.flow);
-    draw_frame(s, layout, o, k, sheets);
+    if (draw_frame(s, layout, o, k, sheets) && k == 0) out.warnings.push_back("the title is cut to fit the title block: " + o.title);
     out.sheets.push_back(layout.sheet(k));
     if (std::string e = live->draw_steps(std::move(s).finish(), "sheet frame"); !e.empty()) return fail(e);
   }

@@ -26,6 +26,42 @@ fs::path temporary_beside(const fs::path& target) {
   return target.parent_path() / name;
 }
 
+// When this run began: part files last written before it are no writer's any more.
+const fs::file_time_type run_began = fs::file_time_type::clock::now();
+
+// Part files of this target that a run could not remove (killed where the part file has a
+// name from the start) are removed by the next write of the target, once they predate this run.
+void remove_stale_parts(const fs::path& target) {
+  const std::string prefix = "." + target.filename().string() + ".part-";
+  std::error_code ec;
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
+    if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    std::error_code file_ec;
+    if (!it->is_regular_file(file_ec) || it->last_write_time(file_ec) >= run_began || file_ec) continue;
+    fs::remove(it->path(), file_ec);
+  }
+}
+
+// A device, a pipe or a socket is written into as it is (a shell's ">" does the same):
+// replacing it would put a regular file in its place, the system's /dev/null even. The bytes
+// are made whole first, so that a refusal writes nothing into it.
+WriteOutcome write_into_special_file(const fs::path& path, const FileContent& produce) {
+  std::string bytes;
+  std::string refused = produce([&](std::string_view piece) { bytes.append(piece); });
+  if (!refused.empty()) return {{}, std::move(refused)};
+  std::ofstream out(path, std::ios::binary);
+  if (!out) return {"it cannot be opened for writing"};
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) return {"writing it failed"};
+  return {};
+}
+
 // A symbolic link stands for the file it leads to: that file is the one replaced.
 fs::path through_links(fs::path path) {
   std::error_code ec;
@@ -79,6 +115,9 @@ WriteOutcome write_file_atomically(const fs::path& requested, const FileContent&
                                    const std::function<void()>& part_written) {
   std::error_code ec;
   if (requested.filename().empty()) return {"the output is not a file name"};
+  const fs::file_status led_to = fs::status(requested, ec);
+  if (fs::exists(led_to) && !fs::is_regular_file(led_to) && !fs::is_directory(led_to))
+    return write_into_special_file(requested, produce);
   const fs::path target = through_links(requested);
   // Still a link after every hop: the links go round in a loop (or too deep to follow).
   if (fs::is_symlink(fs::symlink_status(target, ec))) return {"it is a symbolic link that leads round in a loop"};
@@ -89,14 +128,15 @@ WriteOutcome write_file_atomically(const fs::path& requested, const FileContent&
   const bool replacing = fs::is_regular_file(existing);
   if (replacing && write_protected(target, existing.permissions())) return {"the existing file is write-protected"};
 
+  remove_stale_parts(target);
   fs::path temp;
   for (int attempt = 0; attempt < 16; ++attempt) {
     temp = temporary_beside(target);
     if (!fs::exists(temp, ec)) break;
   }
-  const PartFileGuard guard(temp);
+  PartFileGuard guard(temp);
   {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    std::ofstream out(guard.write_path(), std::ios::binary | std::ios::trunc);
     if (!out) return {"it cannot be created (permission denied or bad name)"};
     std::string refused = produce([&](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
     out.close();
@@ -110,6 +150,7 @@ WriteOutcome write_file_atomically(const fs::path& requested, const FileContent&
     }
   }
   if (part_written) part_written();
+  if (std::string e = guard.name_part(); !e.empty()) return {"it cannot be created (" + e + ")"};
   if (replacing) {
     keep_owner(target, temp);
     fs::permissions(temp, existing.permissions(), ec);  // the replacement keeps the file's mode

@@ -1,7 +1,9 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -24,8 +26,59 @@ using Context = std::unique_ptr<cairo_t, ContextRelease>;
 
 constexpr double points_per_mm = 72 / 25.4;
 constexpr double max_page_mm = 14400 / points_per_mm;
-// The font the .svg names first; fontconfig finds it (fonts-ipafont-gothic) or its nearest.
+// The font the .svg names first; fontconfig finds it (fonts-ipafont-gothic) or its nearest
+// Japanese font.
 constexpr const char* japanese_font = "IPAGothic";
+
+struct PatternRelease {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternRelease>;
+
+// The family fontconfig gives for IPA Gothic in Japanese, and whether it has every character
+// of the drawing's texts. Without such a font cairo would draw each missing character as an
+// empty box and the PDF would look complete: it is refused instead.
+struct TextFont {
+  std::string family;
+  char32_t missing = 0;  // a character no font found has
+};
+
+TextFont text_font(const cadline::Cad& cad) {
+  Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>("IPAGothic:lang=ja")));
+  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  FcDefaultSubstitute(wanted.get());
+  FcResult result = FcResultNoMatch;
+  Pattern found(FcFontMatch(nullptr, wanted.get(), &result));
+  TextFont font;
+  FcChar8* family = nullptr;
+  FcCharSet* chars = nullptr;
+  if (found && FcPatternGetString(found.get(), FC_FAMILY, 0, &family) == FcResultMatch) font.family = reinterpret_cast<const char*>(family);
+  if (!found || FcPatternGetCharSet(found.get(), FC_CHARSET, 0, &chars) != FcResultMatch) chars = nullptr;
+  for (const cadline::Entity& e : cad.entities()) {
+    if (e.kind != cadline::Entity::Kind::Text) continue;
+    const std::string utf8 = cadline::cp932_to_utf8(e.text);
+    const auto* p = reinterpret_cast<const FcChar8*>(utf8.data());
+    int left = static_cast<int>(utf8.size());
+    while (left > 0) {
+      FcChar32 c = 0;
+      const int n = FcUtf8ToUcs4(p, &c, left);
+      if (n <= 0) break;
+      p += n;
+      left -= n;
+      if (c > ' ' && (!chars || !FcCharSetHasChar(chars, c))) {
+        font.missing = c;
+        return font;
+      }
+    }
+  }
+  return font;
+}
+
+std::string code_point(char32_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
+}
 
 cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -100,12 +153,17 @@ PdfResult to_pdf(const cadline::Cad& cad, const cadline::PictureStyle& style, co
       return {{}, "the PDF page would be " + std::to_string(std::lround(w_mm)) + " x " + std::to_string(std::lround(h_mm)) +
                       " mm at this scale, and a PDF page is at most 5080 mm a side: give a smaller scale (--scale)"};
   }
+  const TextFont font = text_font(cad);
+  if (font.missing)
+    return {{}, "no font has the texts' character " + code_point(font.missing) +
+                    ": the PDF needs the Japanese font IPA Gothic (Debian: fonts-ipafont-gothic)"};
   std::string bytes;
   Surface surface(cairo_pdf_surface_create_for_stream(append, &bytes, (pages[0].right - pages[0].left) * k,
                                                       (pages[0].top - pages[0].bottom) * k));
   Context cr(cairo_create(surface.get()));
   cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_ROUND);
-  cairo_select_font_face(cr.get(), japanese_font, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_select_font_face(cr.get(), font.family.empty() ? japanese_font : font.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                         CAIRO_FONT_WEIGHT_NORMAL);
 
   const auto& layers = cad.layer_table();
   std::map<std::string, cadline::PlotPen> pens;  // by layer

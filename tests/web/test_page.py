@@ -40,6 +40,8 @@ DRAW = [
     ("frmW1_10 W=0.1 --at 999999999999999.9,-3.3e-5 --angle 0.0001 --flow lt2000", "dxf"),
     ("frmW1_10 W=0.1 --at 999999999999999.9,-3.3e-5 --angle 0.0001 --flow lt2000", "json"),
     ("frmW2_10 W=123456789.123 --at -98765.4321,7e-12 --angle 359.999999", "scr"),
+    # A power of two (2^-44) whose shortest text is the next string up, not the nearest.
+    ("frmW6_51 --option LAYER=1", "dxf"),
     # Refusals: the dialog's own message, an unknown box, bad usage.
     ("frmW1_10 D=abc --flow lt2000", "dxf"),
     ("frmW1_10 Q=1", "dxf"),
@@ -52,6 +54,14 @@ DRAW = [
     ("frmW1_10 --wall 0,0 1000,333.3333 3000,1000", "dxf"),
     ("frmW1_10 --wall 0,0 0.0001,0 50,-180", "dxf"),
 ]
+
+
+def every_dialog_rows(dialogs):
+    """Every dialog in both layer modes (each mode in one release), as DXF: its numbers are
+    the page's own to_chars against libstdc++'s."""
+    return [("%s --option LAYER=%d --flow %s" % (d, layer, "lt2000" if layer else "lt98"), "dxf")
+            for d in dialogs for layer in (0, 1)]
+
 
 SCHEDULE_LIST = os.path.join(ROOT, "examples", "fitting-schedule.csv")
 SCHEDULE = [
@@ -66,6 +76,19 @@ const done = arguments[arguments.length - 1];
 const [kind, a, b, c, d] = arguments;
 const call = kind === 'draw' ? window.zumora.draw(a, b)
            : window.zumora.schedule(Uint8Array.from(atob(a), ch => ch.charCodeAt(0)), b, c, d);
+call.then(bytes => {
+  let s = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  done({ok: true, bytes: btoa(s), messages: window.zumora.messages});
+}, e => done({ok: false, message: e.message, stderr: e.stderr, status: e.status}));
+"""
+
+
+# A call whose arguments are made in the page (a text of megabytes is not sent through the
+# driver): arguments[0] is an expression giving the promise.
+JS_EXPR = """
+const done = arguments[arguments.length - 1];
+const call = eval(arguments[0]);
 call.then(bytes => {
   let s = '';
   for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
@@ -118,6 +141,52 @@ def compare(results, name, page, status, data, stderr):
         return results.check(name, False, "the page drew what zumora-cli refuses (%s)" % stderr.strip())
     results.check(name, page["stderr"] == stderr and page["status"] == status and page["message"] == stderr.rstrip("\n"),
                   "page %r (status %s), zumora-cli %r (status %s)" % (page["stderr"], page["status"], stderr, status))
+
+
+def hostile_input(driver, cli, tmp, results):
+    """Texts of megabytes, a NUL, a lone surrogate and odd list names: a clear refusal or the
+    program's own answer, and the page keeps working afterwards."""
+    def page(expr):
+        return driver.execute_async_script(JS_EXPR, expr)
+
+    long_box = page("window.zumora.draw('frmK1 --button Command7 Text4=' + '建'.repeat(1400000), 'dxf')")
+    results.check("1.4 M kanji in a box: the dialog's message, not a broken module",
+                  not long_box["ok"] and long_box["status"] == 1 and
+                  long_box["message"].startswith("zumora-cli: frmK1: 建具番号 の文字が長すぎて送れません"),
+                  repr({k: str(v)[:200] for k, v in long_box.items()}))
+    long_line = page("window.zumora.draw('frmW1_10 W=' + '9'.repeat(9 << 20), 'dxf')")
+    results.check("a line over 8 MB is refused before it reaches the module",
+                  not long_line["ok"] and long_line["status"] == 2 and "a request may hold" in long_line["message"],
+                  repr({k: str(v)[:200] for k, v in long_line.items()}))
+    title = page("window.zumora.schedule(new TextEncoder().encode(" + repr(open(SCHEDULE_LIST, encoding="utf-8").read()) +
+                 "), '--title ' + 'A'.repeat(2000000), 'svg', 'list.csv')")
+    results.check("a 2 M-character title is drawn cut, with the warning",
+                  title["ok"] and "the title is cut to fit the title block" in title["messages"],
+                  repr({k: str(v)[:200] for k, v in title.items()}))
+    converted = driver.execute_script(
+        "try { return window.zumora.convert({dialog: 'frmStar', button: 'Command7', boxes: {Text3: '7'.repeat(3000000)},"
+        " options: {}}); } catch (e) { return String(e); }")
+    results.check("a calculator button with a box of megabytes answers", isinstance(converted, dict), repr(converted)[:200])
+    line = "frmW6_51 --option LAYER=1 --flow lt2000"
+    status, data, stderr = native(cli, ["draw"] + shlex.split(line), "dxf", tmp)
+    compare(results, "after all that, draw %s -o x.dxf" % line, driver.execute_async_script(JS_CALL, "draw", line, "dxf"),
+            status, data, stderr)
+
+    nul = page("window.zumora.draw('frmW1_10 W=12\\u0000LINE', 'dxf')")
+    results.check("a NUL inside a line is refused, not read up to it",
+                  not nul["ok"] and nul["status"] == 2 and "NUL" in nul["message"], repr(nul))
+    status, data, stderr = native(cli, ["draw", "frmW1_10", b"W=\xed\xa0\x80"], "dxf", tmp)
+    lone = page("window.zumora.draw('frmW1_10 W=\\ud800', 'dxf')")
+    compare(results, "a lone surrogate is refused as the program refuses bytes that are no UTF-8", lone, status, data, stderr)
+
+    sample = open(SCHEDULE_LIST, "rb").read()
+    for name, fmt, native_name in (("output.svg", "svg", "output.svg"), ("output.json", "json", "output.json"),
+                                   ("..", "svg", "list")):
+        with open(os.path.join(tmp, native_name), "wb") as f:
+            f.write(sample)
+        status, data, stderr = native(cli, ["schedule", native_name], fmt, tmp)
+        got = driver.execute_async_script(JS_CALL, "schedule", base64.b64encode(sample).decode(), "", fmt, name)
+        compare(results, "a list named %r drawn to .%s is the sheet, not the list" % (name, fmt), got, status, data, stderr)
 
 
 def wait_for(driver, script, timeout=20):
@@ -313,7 +382,7 @@ def main(page_path, cli):
         results.check("dialogs() names the 22 dialogs in zumora-cli's order",
                       len(dialogs) == 22 and dialogs == names, repr(dialogs))
         with tempfile.TemporaryDirectory(prefix="zumora-web-") as tmp:
-            for line, fmt in DRAW:
+            for line, fmt in DRAW + every_dialog_rows(names):
                 status, data, stderr = native(cli, ["draw"] + shlex.split(line), fmt, tmp)
                 page = driver.execute_async_script(JS_CALL, "draw", line, fmt)
                 compare(results, "draw %s -o x.%s" % (line, fmt), page, status, data, stderr)
@@ -325,6 +394,7 @@ def main(page_path, cli):
                     status, data, stderr = native(cli, ["schedule", name] + shlex.split(args), fmt, tmp)
                     page = driver.execute_async_script(JS_CALL, "schedule", base64.b64encode(body).decode(), args, fmt, name)
                     compare(results, "schedule %s %s -o x.%s" % (name, args, fmt), page, status, data, stderr)
+            hostile_input(driver, cli, tmp, results)
             page_ui(driver, cli, tmp, results)
             calculator_ui(driver, results)
             draw_button_ui(driver, cli, tmp, results)

@@ -1,9 +1,11 @@
 // The shortest forms follow the standard's rule: the fewest digits that read back as the same
-// double, laid out in fixed or scientific notation, whichever is shorter (fixed on a tie);
+// double (the nearest to it of those), laid out in fixed or scientific notation, whichever is
+// shorter (fixed on a tie);
 // whole numbers past those digits in fixed notation are written exactly, as libstdc++ does.
 // The forms with a precision are printf's.
 #include "charconv_floating.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -11,7 +13,10 @@
 #include <cstring>
 #include <string>
 
-namespace std {
+namespace zumora::compat {
+
+using namespace std;
+
 namespace {
 
 to_chars_result put(char* first, char* last, const string& text) {
@@ -30,27 +35,84 @@ string printed(const char* format, int precision, double value) {
   return big;
 }
 
-// The shortest digits that read back as value (value finite, not zero) and the decimal
-// exponent of the first one.
-void shortest_digits(double value, string& digits, int& exponent) {
-  for (int precision = 0; precision <= 17; ++precision) {
-    const string sci = printed("%.*e", precision, value);
-    if (strtod(sci.c_str(), nullptr) != value && precision < 17) continue;
-    const size_t e = sci.find('e');
-    digits.clear();
-    for (size_t i = 0; i < e; ++i)
-      if (sci[i] >= '0' && sci[i] <= '9') digits += sci[i];
-    exponent = atoi(sci.c_str() + e + 1);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    return;
+// Adds one unit in the last place to a string of decimal digits (or takes one away), keeping
+// its length: a carry out of the first digit or a borrow past it moves the exponent.
+void step_last_digit(string& digits, int& exponent, int direction) {
+  size_t i = digits.size();
+  if (direction > 0) {
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    } else {
+      ++digits[i - 1];
+    }
+  } else {
+    while (i > 0 && digits[i - 1] == '0') digits[--i] = '9';
+    --digits[i - 1];  // digits begin with a non-zero digit, so i > 0 here
+    if (digits[0] == '0') {
+      digits.erase(digits.begin());
+      digits += '9';
+      --exponent;
+    }
   }
+}
+
+bool reads_back(const string& digits, int exponent, bool negative, double value) {
+  string text = negative ? "-" : "";
+  text += digits[0];
+  text += "." + digits.substr(1) + "e" + to_string(exponent);
+  return strtod(text.c_str(), nullptr) == value;
+}
+
+// The nearest string of `count` digits that reads back as value, if there is one.
+bool digits_of_length(double value, int count, string& digits, int& exponent) {
+  const string sci = printed("%.*e", count - 1, value);
+  const size_t e = sci.find('e');
+  string nearest;
+  for (size_t i = 0; i < e; ++i)
+    if (sci[i] >= '0' && sci[i] <= '9') nearest += sci[i];
+  const int nearest_exponent = atoi(sci.c_str() + e + 1);
+  const bool negative = signbit(value);
+  digits = nearest;
+  exponent = nearest_exponent;
+  if (reads_back(digits, exponent, negative, value)) return true;
+  // The string on value's other side is the only other candidate of this length: any farther
+  // one lies beyond the one that failed or beyond that one.
+  for (int direction : {1, -1}) {
+    digits = nearest;
+    exponent = nearest_exponent;
+    step_last_digit(digits, exponent, direction);
+    if (reads_back(digits, exponent, negative, value)) return true;
+  }
+  return false;
+}
+
+// The shortest digits that read back as value (value finite, not zero) and the decimal
+// exponent of the first one; of several such, the nearest to value. printf's correctly rounded
+// digits are the nearest of their length, but at a power of two the doubles below lie closer
+// together than those above, so the nearest may read back as the double below while the next
+// string up still reads back as value (2^-44: 5.684341886080802e-14, not ...801e-14).
+void shortest_digits(double value, string& digits, int& exponent) {
+  // If some count of digits reads back, every greater count does (add zeros); 17 always do.
+  int low = 1, high = 17;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (digits_of_length(value, middle, digits, exponent))
+      high = middle;
+    else
+      low = middle + 1;
+  }
+  digits_of_length(value, low, digits, exponent);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 }
 
 string scientific_text(bool negative, const string& digits, int exponent) {
   string s = negative ? "-" : "";
   s += digits[0];
   if (digits.size() > 1) s += "." + digits.substr(1);
-  char e[8];
+  char e[16];
   snprintf(e, sizeof e, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
   return s + e;
 }
@@ -73,38 +135,63 @@ string special(double value) {
   return signbit(value) ? "-0" : "0";
 }
 
-string shortest(double value, bool fixed_only, bool scientific_only) {
+// The shortest digits laid out: without a format in the shorter notation (fixed on a tie),
+// as general in printf's %g way (scientific for exponents below -4 or from 6 on).
+enum class Layout { shorter, general, fixed, scientific };
+
+string shortest(double value, Layout layout) {
   if (!isfinite(value) || value == 0) {
     string s = special(value);
-    if (value == 0 && scientific_only) s += "e+00";
+    if (value == 0 && layout == Layout::scientific) s += "e+00";
     return s;
   }
   string digits;
   int exponent = 0;
   shortest_digits(value, digits, exponent);
   const bool negative = value < 0;
-  if (fixed_only) return fixed_text(negative, value, digits, exponent);
+  switch (layout) {
+    case Layout::fixed:
+      return fixed_text(negative, value, digits, exponent);
+    case Layout::scientific:
+      return scientific_text(negative, digits, exponent);
+    case Layout::general:
+      if (exponent < -4 || exponent >= 6) return scientific_text(negative, digits, exponent);
+      return fixed_text(negative, value, digits, exponent);
+    case Layout::shorter:
+      break;
+  }
   const string sci = scientific_text(negative, digits, exponent);
-  if (scientific_only) return sci;
   const string fix = fixed_text(negative, value, digits, exponent);
   return fix.size() <= sci.size() ? fix : sci;
 }
 
+// printf's %a without its "0x".
+string hex_text(string text) {
+  const size_t x = text.find('x');
+  if (x != string::npos) text.erase(x - 1, 2);
+  return text;
+}
+
 }  // namespace
 
-to_chars_result to_chars(char* first, char* last, double value) { return put(first, last, shortest(value, false, false)); }
+to_chars_result to_chars(char* first, char* last, double value) {
+  return put(first, last, shortest(value, Layout::shorter));
+}
 
 to_chars_result to_chars(char* first, char* last, double value, chars_format fmt) {
-  return put(first, last, shortest(value, fmt == chars_format::fixed, fmt == chars_format::scientific));
+  if (fmt == chars_format::hex) return put(first, last, hex_text(printed("%.*a", -1, value)));
+  const Layout layout = fmt == chars_format::fixed        ? Layout::fixed
+                        : fmt == chars_format::scientific ? Layout::scientific
+                                                          : Layout::general;
+  return put(first, last, shortest(value, layout));
 }
 
 to_chars_result to_chars(char* first, char* last, double value, chars_format fmt, int precision) {
   if (precision < 0) precision = 6;
   const char* format = fmt == chars_format::fixed ? "%.*f" : fmt == chars_format::scientific ? "%.*e" : "%.*g";
   if (fmt == chars_format::hex) format = "%.*a";
-  string text = printed(format, precision, value);
-  if (fmt == chars_format::hex && text.size() > 2) text.erase(text.find('x') - 1, 2);  // no "0x"
-  return put(first, last, text);
+  const string text = printed(format, precision, value);
+  return put(first, last, fmt == chars_format::hex ? hex_text(text) : text);
 }
 
 from_chars_result from_chars(const char* first, const char* last, double& value, chars_format fmt) {
@@ -123,6 +210,11 @@ from_chars_result from_chars(const char* first, const char* last, double& value,
   if (letters("inf") || letters("nan")) {
     end = p + 3;
     if (letters("infinity")) end = p + 8;
+    if (letters("nan") && end != last && *end == '(') {  // nan(n-char-sequence)
+      const char* q = end + 1;
+      while (q != last && (isalnum(static_cast<unsigned char>(*q)) || *q == '_')) ++q;
+      if (q != last && *q == ')') end = q + 1;
+    }
   } else {
     const char* q = p;
     size_t mantissa_digits = 0;
@@ -153,4 +245,4 @@ from_chars_result from_chars(const char* first, const char* last, double& value,
   return {end, errc()};
 }
 
-}  // namespace std
+}  // namespace zumora::compat

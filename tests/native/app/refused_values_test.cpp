@@ -41,5 +41,29 @@ TEST(RefusedValues, ARefusedRoutineSendsNothingAfterAcActive) {
   EXPECT_GT(refusals, 0) << "the values above are refused somewhere";
 }
 
+// A value so near zero that it is written with hundreds of zeros makes a command too long to
+// send: the refusal names the box it came from, whose own text is short.
+TEST(RefusedValues, ANumberTooNearZeroToWriteNamesItsBox) {
+  int named = 0;
+  for (const Dialog* d : all_dialogs()) {
+    for (const forms::Button& button : d->form->buttons) {
+      if (!is_routine_button(button.role)) continue;
+      for (const forms::TextBox& box : d->form->boxes) {
+        if (box.hidden) continue;
+        for (const char* value : {"1e-320", "-1e-300"}) {
+          Fields fields(*d->form);
+          fields.set(box.name, value);
+          const StepList list = d->routine(button.name)(fields);
+          if (!list.stopped() || list.error.find("バイト") == std::string::npos) continue;
+          ++named;
+          EXPECT_EQ(list.error.find(fields.label(box.name) + " の「" + value + "」"), 0u)
+              << d->form->name << " " << button.name << " " << box.name << "=" << value << ": " << list.error;
+        }
+      }
+    }
+  }
+  EXPECT_GT(named, 0) << "a tiny W makes some command too long";
+}
+
 }  // namespace
 }  // namespace zumora

@@ -1,9 +1,14 @@
 // The zumora-cli program itself: its commands, the files it writes, and its refusals
 // (non-zero exit, a message on stderr, no file left behind).
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <thread>
 #include <cmath>
 #include <numbers>
 #include <regex>
@@ -242,6 +247,112 @@ TEST(Cli, AnInterruptedWriteLeavesNoPartFileAndKeepsTheOldFile) {
   struct sigaction after {};
   ::sigaction(SIGTERM, nullptr, &after);
   EXPECT_EQ(after.sa_handler, now.sa_handler);
+}
+
+// Killed outright while the part file is complete but not yet in place: nothing is left
+// beside the output (the part file has no name until then).
+TEST(Cli, AKilledWriteLeavesNoPartFile) {
+  TempFolder tmp;
+  write_file(tmp.file("keep.dxf"), "old");
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    write_file_atomically(tmp.path() / "keep.dxf", std::string(1 << 20, 'x'), [] { ::raise(SIGKILL); });
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  EXPECT_EQ(tmp.names(), std::vector<std::string>{"keep.dxf"});
+  EXPECT_EQ(read_file(tmp.file("keep.dxf")), "old");
+}
+
+// Past a file-size limit (ulimit -f) the write fails with its message instead of the signal
+// ending the program, and the part file goes.
+TEST(Cli, AFileSizeLimitFailsTheWriteWithAMessage) {
+  TempFolder tmp;
+  write_file(tmp.file("keep.dxf"), "old");
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string error = write_file_atomically(tmp.path() / "keep.dxf", std::string(1 << 16, 'x'));
+    ::_exit(error.starts_with("writing it failed") ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(tmp.names(), std::vector<std::string>{"keep.dxf"});
+  EXPECT_EQ(read_file(tmp.file("keep.dxf")), "old");
+}
+
+// Part files of the output that an earlier run left (killed where they have a name from the
+// start) go with the next write of it; those of other files, and any younger than this run,
+// stay.
+TEST(Cli, TheNextWriteRemovesStalePartFilesOfItsOutput) {
+  TempFolder tmp;
+  const auto hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  const auto hour_on = fs::file_time_type::clock::now() + std::chrono::hours(1);
+  const struct {
+    const char* name;
+    fs::file_time_type written;
+    bool stays;
+  } parts[] = {{".out.dxf.part-123456", hour_ago, false}, {".out.dxf.part-7", hour_ago, false},
+               {".out.dxf.part-99", hour_on, true},       {".other.dxf.part-123", hour_ago, true},
+               {".out.dxf.part-12x", hour_ago, true},     {".out.dxf.part-", hour_ago, true}};
+  for (const auto& p : parts) {
+    write_file(tmp.file(p.name), "part");
+    fs::last_write_time(tmp.file(p.name), p.written);
+  }
+  ASSERT_EQ(write_file_atomically(tmp.path() / "out.dxf", "new"), "");
+  for (const auto& p : parts) EXPECT_EQ(fs::exists(tmp.file(p.name)), p.stays) << p.name;
+  EXPECT_EQ(read_file(tmp.file("out.dxf")), "new");
+}
+
+// A pipe, itself or through a link, is written into and stays a pipe; only regular files are
+// replaced (as root, a link to a device node once became a regular file in its place).
+TEST(Cli, AnOutputThatIsAPipeIsWrittenIntoNotReplaced) {
+  TempFolder tmp;
+  const CliRun regular = run_cli(tmp, "draw frmW1_10 -o regular.dxf");
+  ASSERT_EQ(regular.code, 0) << regular.err;
+  const std::string expected = read_file(tmp.file("regular.dxf"));
+  ASSERT_EQ(::mkfifo(tmp.file("pipe.dxf").c_str(), 0600), 0);
+  fs::create_symlink("pipe.dxf", tmp.file("link.dxf"));
+  for (const char* output : {"pipe.dxf", "link.dxf"}) {
+    SCOPED_TRACE(output);
+    // The reader never blocks, so a program that does not open the pipe cannot hang the test.
+    const int fd = ::open(tmp.file("pipe.dxf").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    std::atomic<bool> done{false};
+    std::string got;
+    std::thread reader([&] {
+      char buffer[1 << 16];
+      for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
+        else if (done && (n == 0 || errno == EAGAIN)) break;
+        else std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    });
+    const CliRun r = run_cli(tmp, std::string("draw frmW1_10 -o ") + output);
+    done = true;
+    reader.join();
+    ::close(fd);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(got, expected);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(tmp.file("pipe.dxf"))));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(tmp.file("link.dxf"))));
+  }
+  // A refused element writes nothing into it.
+  const int fd = ::open(tmp.file("pipe.dxf").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  const CliRun refused = run_cli(tmp, "draw frmW1_10 W=1e308 -o link.dxf");
+  EXPECT_EQ(refused.code, 1);
+  char byte;
+  EXPECT_LE(::read(fd, &byte, 1), 0);
+  ::close(fd);
+  EXPECT_EQ(tmp.names().size(), 3u);
 }
 
 TEST(Cli, RefusedValuesAreEchoedCutAndBoxesNamedByTheirLabels) {

@@ -170,5 +170,31 @@ TEST(OtherReaders, TheSampleSchedulesPdfIsA3LandscapeWithItsTextsInAnEmbeddedJap
   EXPECT_FALSE(fs::exists(tmp.file("huge.pdf")));
 }
 
+// Where no font has the texts' Japanese characters (IPA Gothic missing, or no fonts at all),
+// the PDF is refused naming the font, rather than written with every such character an
+// empty box; a drawing without such texts still gets its PDF.
+TEST(OtherReaders, APdfWithoutAFontForItsJapaneseTextsIsRefusedNamingTheFont) {
+  TempFolder tmp;
+  const std::string list = std::string(ZUMORA_EXAMPLES_DIR) + "/fitting-schedule.csv";
+  const CliRun normal = run_cli(tmp, "schedule '" + list + "' -o normal.pdf");
+  if (normal.code != 0 && normal.err.find("without cairo") != std::string::npos) GTEST_SKIP() << normal.err;
+  ASSERT_EQ(normal.code, 0) << normal.err;
+  const std::string head = "<?xml version=\"1.0\"?><fontconfig><cachedir>" + tmp.file("cache") + "</cachedir>";
+  write_file(tmp.file("none.conf"), head + "</fontconfig>\n");
+  write_file(tmp.file("latin.conf"), head + "<dir>/usr/share/fonts/truetype/dejavu</dir></fontconfig>\n");
+  for (const char* conf : {"none.conf", "latin.conf"}) {
+    SCOPED_TRACE(conf);
+    ::setenv("FONTCONFIG_FILE", tmp.file(conf).c_str(), 1);
+    const CliRun r = run_cli(tmp, "schedule '" + list + "' -o sheet.pdf");
+    const CliRun plain = run_cli(tmp, "draw frmW1_10 -o plain.pdf");
+    ::unsetenv("FONTCONFIG_FILE");
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find("the PDF needs the Japanese font IPA Gothic"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(tmp.file("sheet.pdf")));
+    EXPECT_EQ(plain.code, 0) << plain.err;
+    fs::remove(tmp.file("plain.pdf"));
+  }
+}
+
 }  // namespace
 }  // namespace zumora::exporter::test

@@ -287,6 +287,21 @@ TEST(Schedule, TheSampleListDrawsEveryElevationWithNothingCut) {
   EXPECT_EQ(dialogs.size(), 8u) << "every elevation dialog";
 }
 
+TEST(Schedule, ATitleCutToFitItsBlockIsWarnedAbout) {
+  TempFolder tmp;
+  write_file(tmp.file("list.csv"), three_fittings);
+  std::string title;
+  for (int i = 0; i < 200; ++i) title += utf8(u8"建");
+  const CliRun cut = run_cli(tmp, "schedule list.csv --title " + title + " -o sheet.json");
+  ASSERT_EQ(cut.code, 0) << cut.err;
+  const std::string warning = "zumora-cli: warning: the title is cut to fit the title block: " + title + "\n";
+  EXPECT_NE(cut.err.find(warning), std::string::npos) << cut.err;
+  EXPECT_NE(read_file(tmp.file("sheet.json")).find(utf8(u8"建建…\"")), std::string::npos);
+  const CliRun whole = run_cli(tmp, "schedule list.csv --title " + utf8(u8"建具表") + " -o sheet.json");
+  ASSERT_EQ(whole.code, 0) << whole.err;
+  EXPECT_EQ(whole.err.find("title"), std::string::npos) << whole.err;
+}
+
 TEST(Schedule, TheCommandWritesTheSheetOrListsBadRowsAndWritesNothing) {
   TempFolder tmp;
   write_file(tmp.file("list.csv"), three_fittings);
