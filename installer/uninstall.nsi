@@ -63,21 +63,28 @@ Function WelcomeShow
   SendMessage $0 ${WM_SETTEXT} 0 "STR:アンインストール"
 FunctionEnd
 
-; Removes a file the user may have edited only while it is as installed.
-!macro REMOVE_EDITABLE NAME
-  StrCpy $R0 "$INSTDIR\${NAME}"
+; Removes the file $INSTDIR\$R2, which the user may have edited, only while it is as
+; installed (by its recorded stamp; a file without a record is left).
+Function RemoveIfAsInstalled
+  StrCpy $R0 "$INSTDIR\$R2"
   Call FileStamp
-  ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "Stamp ${NAME}"
+  ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "Stamp $R2"
   ${If} $R9 != ""
     ${If} $R9 == $R1
       Delete "$R0"
     ${Else}
-      DetailPrint "変更された ${NAME} は残します"
+      DetailPrint "変更された $R2 は残します"
     ${EndIf}
   ${EndIf}
-  ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "Beside ${NAME}"
-  ${If} $R1 != ""
-    Delete "$INSTDIR\$R1"
+FunctionEnd
+
+; The file and the new one an upgrade put beside it when the user had edited it.
+!macro REMOVE_EDITABLE NAME
+  StrCpy $R2 "${NAME}"
+  Call RemoveIfAsInstalled
+  ReadRegStr $R2 HKLM "${UNINSTALL_KEY}" "Beside ${NAME}"
+  ${If} $R2 != ""
+    Call RemoveIfAsInstalled
   ${EndIf}
 !macroend
 

@@ -82,10 +82,10 @@ Function SameContent
   done:
 FunctionEnd
 
-; A file the user may have edited. Over a copy that is still as this product installed it (by
-; its recorded stamp; without a record, when it holds the new text) the new file goes in its
-; place. An edited copy stays: the new file goes beside it as BESIDE and the finish page says so.
-!macro INSTALL_EDITABLE NAME BESIDE SOURCE
+; $Edited = 1 when $INSTDIR\NAME is there and is no longer as this product put it: its
+; size and time differ from the stamp recorded when it was installed, or, without a record,
+; its bytes differ from SOURCE.
+!macro EDITED_BY_USER NAME SOURCE
   StrCpy $R0 "$INSTDIR\${NAME}"
   Call FileStamp
   ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "Stamp ${NAME}"
@@ -103,11 +103,28 @@ FunctionEnd
       ${EndIf}
     ${EndIf}
   ${EndIf}
+!macroend
+
+; A file the user may have edited. Over a copy that is still as this product installed it the
+; new file goes in its place. An edited copy stays: the new file goes beside it as BESIDE,
+; recorded as the original is, and the finish page says so. BESIDE is the user's as well once
+; edited: it stays, and this version's file is not put in again.
+!macro INSTALL_EDITABLE NAME BESIDE SOURCE
+  !insertmacro EDITED_BY_USER "${NAME}" "${SOURCE}"
   ${If} $Edited == 1
-    File "/oname=${BESIDE}" "${SOURCE}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Beside ${NAME}" "${BESIDE}"
-    DetailPrint "変更された ${NAME} を残し、新しいものを ${BESIDE} として入れました"
-    StrCpy $FinishNote "$FinishNote$\r$\n$\r$\n変更された ${NAME} はそのまま残し、このバージョンの ${NAME} を ${BESIDE} として同じフォルダに入れました。"
+    !insertmacro EDITED_BY_USER "${BESIDE}" "${SOURCE}"
+    ${If} $Edited == 1
+      DetailPrint "変更された ${NAME} と ${BESIDE} をどちらも残しました"
+      StrCpy $FinishNote "$FinishNote$\r$\n$\r$\n変更された ${NAME} と ${BESIDE} は、どちらもそのまま残しました。"
+    ${Else}
+      File "/oname=${BESIDE}" "${SOURCE}"
+      StrCpy $R0 "$INSTDIR\${BESIDE}"
+      Call FileStamp
+      WriteRegStr HKLM "${UNINSTALL_KEY}" "Stamp ${BESIDE}" "$R9"
+      DetailPrint "変更された ${NAME} を残し、新しいものを ${BESIDE} として入れました"
+      StrCpy $FinishNote "$FinishNote$\r$\n$\r$\n変更された ${NAME} はそのまま残し、このバージョンの ${NAME} を ${BESIDE} として同じフォルダに入れました。"
+    ${EndIf}
   ${Else}
     File "/oname=${NAME}" "${SOURCE}"
     Call FileStamp

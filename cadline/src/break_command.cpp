@@ -1,7 +1,7 @@
 // BREAK: one object chosen by a point (the pick box), then the two points between which it
 // is cut away. The point that chose the object is the first point unless the first-point
 // option is taken. Lines are broken into two, or shortened when a point lies at or beyond
-// an end; other kinds of object are refused.
+// an end (a span that misses the line leaves it as it was); other kinds of object are refused.
 #include <algorithm>
 #include <cmath>
 
@@ -121,9 +121,12 @@ class BreakCommand : public Command {
     if (!found) return;  // gone meanwhile (a transparent command cannot erase; kept safe)
     const Entity line = *found;
     const double len = distance(line.a, line.b);
-    const double lo = std::max(0.0, std::min(along(line, p1), along(line, p2)));
-    const double hi = std::min(len, std::max(along(line, p1), along(line, p2)));
+    const double lo = std::min(along(line, p1), along(line, p2));
+    const double hi = std::max(along(line, p1), along(line, p2));
     const double tol = 1e-9 * std::max(1.0, len);
+    // A span wholly before the start or beyond the end (or touching only an end) cuts nothing:
+    // the line keeps its ends exactly, and is never lengthened towards the points.
+    if (len > tol && (hi <= tol || lo >= len - tol)) return;
     const Point dir = len > 0 ? (line.b - line.a) * (1 / len) : Point{};
     const bool from_start = lo <= tol, to_end = hi >= len - tol;
     if (from_start && to_end) {

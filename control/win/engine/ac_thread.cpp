@@ -156,6 +156,14 @@ void PollingThread::Serve() noexcept {
 }
 
 int32_t PollingThread::Run(TAcThread& wait) {
+  // A host may call a waiting member again from a message sent to it during a wait (an
+  // event, a timer of another thread). This thread is then busy with the outer wait, whose
+  // result and frame its one slot holds: the nested wait gets a thread of its own, and the
+  // outer one goes on untouched underneath.
+  if (wait_) {
+    PollingThread own;
+    return own.Run(wait);
+  }
   if (!thread_) Start();
   wait_ = &wait;
   result_ = 0;

@@ -31,7 +31,9 @@ class TAcThread;
 // A thread at the highest priority that runs waits one at a time for the engine that owns
 // it. Starting and ending a thread costs several milliseconds under some platforms, so one
 // thread serves every wait of the engine: started by the first wait, ended by the
-// destructor (on the host's thread, never from the loader's notifications).
+// destructor (on the host's thread, never from the loader's notifications). A wait asked
+// for while it serves another (called re-entrantly from a message the host serves during
+// that wait) runs on a thread of its own, so each wait keeps its own state.
 class PollingThread {
  public:
   PollingThread() = default;
@@ -39,8 +41,9 @@ class PollingThread {
   PollingThread& operator=(const PollingThread&) = delete;
   ~PollingThread();
 
-  // Runs the wait's polling body on the thread and blocks the caller until it ends, serving
-  // only messages sent to the caller from other threads. The wait's return value.
+  // Runs the wait's polling body on the thread (or, when the thread is busy with an outer
+  // wait, on one started and ended for it) and blocks the caller until it ends, serving only
+  // messages sent to the caller from other threads. The wait's return value.
   int32_t Run(TAcThread& wait);
   bool running() const { return static_cast<bool>(thread_); }
 

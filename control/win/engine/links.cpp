@@ -38,7 +38,6 @@ long TALinks::Search() {
 
   // Built aside and taken over at the end: a search that fails leaves the table as it was.
   std::vector<TAcList> found;
-  ProductVersions versions;
   for (const auto& w : top) {
     const std::vector<HWND> kids = descendants(w.hwnd, kMaxCollected);
     if (kids.empty() || !is_mdi_client(class_name(kids[0]))) continue;
@@ -48,9 +47,10 @@ long TALinks::Search() {
     rec.ViewHnd = kids.size() > 2 ? kids[2] : nullptr;
     const std::string view_class = rec.ViewHnd ? class_name(rec.ViewHnd) : std::string();
     rec.Version = static_cast<uint8_t>(
-        kind_of_instance(w.caption, view_class, [&] { return versions.of(w.hwnd); }));
+        kind_of_instance(w.caption, view_class, [&] { return versions_.of(w.hwnd); }));
     found.push_back(std::move(rec));
   }
+  versions_.end_search();
   for (auto& rec : found) {
     const DWORD pid = process_of(rec.AcWndHnd);
     for (const auto& t : top) {

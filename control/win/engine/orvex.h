@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "product_version.h"
+
 enum TxAcVer : int32_t { acNon = 0, acR13 = 1, acLT95 = 2, acR14 = 3, acLT97 = 4, acLT98 = 5 };
 
 struct OrvexError : std::runtime_error {
@@ -52,6 +54,7 @@ class TALinks {
   long index_ = 0;
   HWND main_ = nullptr, text_ = nullptr, cmdline_ = nullptr, history_ = nullptr;
   DWORD main_thread_ = 0;  // the thread of main_ when it was linked
+  orvessa::win::ProductVersions versions_;  // kept from search to search
 };
 
 namespace orvessa::win {

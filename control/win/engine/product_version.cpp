@@ -74,11 +74,41 @@ std::string product_version(const std::string& path) {
   return std::string(static_cast<const char*>(text), ::strnlen(static_cast<const char*>(text), length));
 }
 
+namespace {
+
+// When the process started (nothing when that cannot be read).
+std::optional<unsigned long long> start_of(DWORD process_id) {
+  if (process_id == 0) return std::nullopt;
+  Handle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id));
+  if (!process) process = Handle(::OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, process_id));  // before Vista
+  FILETIME created{}, exited{}, kernel{}, user{};
+  if (!process || !::GetProcessTimes(process.get(), &created, &exited, &kernel, &user)) return std::nullopt;
+  return (static_cast<unsigned long long>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
+}  // namespace
+
 std::string ProductVersions::of(HWND main) {
+  DWORD process_id = 0;
+  ::GetWindowThreadProcessId(main, &process_id);
+  const std::optional<unsigned long long> start = start_of(process_id);
   const std::string path = executable_of(main);
+  std::optional<Key> key;
+  if (start) {
+    key = Key{process_id, *start, path};
+    seen_.insert(*key);
+    if (auto known = kept_.find(*key); known != kept_.end()) return known->second;
+  }
   auto it = by_executable_.find(path);
   if (it == by_executable_.end()) it = by_executable_.emplace(path, product_version(path)).first;
+  if (key) kept_.emplace(*key, it->second);
   return it->second;
+}
+
+void ProductVersions::end_search() {
+  std::erase_if(kept_, [&](const auto& entry) { return !seen_.contains(entry.first); });
+  seen_.clear();
+  by_executable_.clear();
 }
 
 }  // namespace orvessa::win

@@ -38,6 +38,10 @@ const BreakCase kBreaks[] = {
     {"AtTheStartShortens", "BREAK 50,0 F 0,0 40,0 ", {{40, 100}}},
     {"BeyondTheEndShortens", "BREAK 50,0 F 70,0 150,0 ", {{0, 70}}},
     {"OverTheWholeLineErases", "BREAK 50,0 F -10,0 110,0 ", {}},
+    {"BothBeyondTheEndChangeNothing", "BREAK 95,0 F 150,0 200,0 ", {{0, 100}}},
+    {"BothBeyondTheEndInEitherOrder", "BREAK 95,0 F 200,0 150,0 ", {{0, 100}}},
+    {"BothBeforeTheStartChangeNothing", "BREAK 5,0 F -50,0 -10,0 ", {{0, 100}}},
+    {"FromTheEndOutwardsChangesNothing", "BREAK 95,0 F 100,0 130,0 ", {{0, 100}}},
     {"SamePointSplits", "BREAK 50,0 F 40,0 @ ", {{0, 40}, {40, 100}}},
     {"ShortFormAndLowerCase", "br 50,0 first 30,0 60,0 ", {{0, 30}, {60, 100}}},
 };
@@ -116,6 +120,21 @@ TEST(Break, OtherObjectsAreRefusedAndTheCommandAsksAgain) {
   cad.type(" ");
   EXPECT_TRUE(cad.idle());
   EXPECT_EQ(cad.entities().size(), 1u);
+}
+
+TEST(Break, ASpanOutsideASlopingLineLeavesItsEndsExactlyWhereTheyWere) {
+  for (const char* span : {"F 20,20 30,30 ", "F 30,30 20,20 ", "F -5,-5 -1,-1 "}) {
+    Cad cad(Release::LT2000);
+    cad.type("LINE 0,0 7,7  ");
+    const Entity before = cad.entities().at(0);
+    cad.type(std::string("BREAK 6,6 ") + span);
+    EXPECT_TRUE(cad.idle()) << span;
+    ASSERT_EQ(cad.entities().size(), 1u) << span;
+    const Entity& after = cad.entities()[0];
+    EXPECT_TRUE(after.a.x == before.a.x && after.a.y == before.a.y && after.b.x == before.b.x &&
+                after.b.y == before.b.y)
+        << span << ": " << after.a.x << "," << after.a.y << " " << after.b.x << "," << after.b.y;
+  }
 }
 
 TEST(Break, UnderATurnedUcsPointsAreTypedInIt) {

@@ -178,6 +178,67 @@ TEST_F(Channel, WaitsInARowOnOnePollingThreadStayApart) {
   EXPECT_TRUE(poller.running());
 }
 
+// A window of the host's thread whose handler calls back into the engine, as a script host's
+// event or another thread's sent message does while a wait of the same engine runs.
+class SentMessageHandler {
+ public:
+  explicit SentMessageHandler(std::function<void()> handle) : handle_(std::move(handle)) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = kClass;
+    ::RegisterClassA(&wc);  // already there from an earlier test: fine
+    window_ = ::CreateWindowA(kClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    ::SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~SentMessageHandler() { ::DestroyWindow(window_); }
+  SentMessageHandler(const SentMessageHandler&) = delete;
+  SentMessageHandler& operator=(const SentMessageHandler&) = delete;
+  HWND window() const { return window_; }
+
+ private:
+  static constexpr char kClass[] = "OrvessaTestSentMessageHandler";
+  static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<SentMessageHandler*>(::GetWindowLongPtrA(w, GWLP_USERDATA));
+    if (msg == WM_APP && self) {
+      self->handle_();
+      return 1;
+    }
+    return ::DefWindowProcA(w, msg, wp, lp);
+  }
+  std::function<void()> handle_;
+  HWND window_ = nullptr;
+};
+
+// A waiting member called from a message served during another wait of the same engine gets
+// the result of its own wait, and the outer wait goes on to its own end.
+TEST_F(Channel, AWaitCalledFromAMessageServedDuringAWaitHasItsOwnResult) {
+  link();
+  const HWND main = w().main;
+  engine_.interval = 50;
+  engine_.AcCommand("LINE\r0,0\r");
+  std::string nested = "(not called)";
+  SentMessageHandler handler([&] { nested = engine_.Ac_SendCommand("100,0\r"); });
+  bool outer = false;
+  {
+    User user([&] {
+      ::Sleep(400);
+      // Bounded, so that a nested wait that never ends fails the test instead of hanging it.
+      DWORD_PTR answer = 0;
+      ::SendMessageTimeoutA(handler.window(), WM_APP, 0, 0, SMTO_NORMAL, 10000, &answer);
+      ::Sleep(300);
+      type_keys(main, "\r");  // Enter ends LINE: the outer wait's command prompt
+    });
+    outer = engine_.Ac_Wait(0);
+  }
+  ASSERT_FALSE(nested.empty()) << "the nested wait returned the outer one's command prompt";
+  EXPECT_NE(nested.find("点を指定"), std::string::npos) << nested;
+  EXPECT_EQ(nested.back(), ':');
+  EXPECT_TRUE(outer) << "the outer wait lost its own end";
+  EXPECT_EQ(entity_count(), 1u);
+  EXPECT_EQ(std::string(orvessa::trim(cmdline())), "ｺﾏﾝﾄﾞ:");
+}
+
 size_t threads_of_this_process() {
   const HANDLE snap = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
   if (snap == INVALID_HANDLE_VALUE) return 0;

@@ -7,8 +7,8 @@
 # the script host; the installed Zumora's "レイヤ読込" runs the installed Plus.scr into the
 # stand-in CAD, which then holds every layer of the set; while Zumora runs the installer and
 # the uninstaller refuse (exit code 2) and change nothing; an upgrade keeps a user-edited
-# Plus.scr and puts the new one beside it; a silent uninstall leaves only the user's files,
-# and no key or registration.
+# Plus.scr and puts the new one beside it, which is the user's in turn once edited; a silent
+# uninstall leaves only the user's files, and no key or registration.
 #   roundtrip.sh <windows-build-dir> [installer.exe]
 # (the installer defaults to the one that build makes). Ends with "N passed, N failed".
 set -euo pipefail
@@ -155,12 +155,30 @@ cmp -s "$pf/Plus-1.0.1.scr" "$build/ship/Plus.scr" || fail "the new Plus.scr is 
 cmp -s "$pf/Zumora.mnu" "$build/ship/Zumora.mnu" || fail "Zumora.mnu not replaced"
 [ -e "$pf/Zumora-1.0.1.mnu" ] && fail "an unchanged Zumora.mnu was taken for the user's"
 
-# Uninstalling leaves the user's files and nothing else.
+# The new file put beside an edited one is the user's once edited in turn: the next install
+# leaves it. (Zumora.mnu is edited now too: its new one goes beside it, left as installed.)
+echo "roundtrip: installing again over an edited Plus-1.0.1.scr"
+printf '; my changes to the new layers\r\n' >>"$pf/Plus-1.0.1.scr"
+cp "$pf/Plus-1.0.1.scr" "$work/edited-beside.scr"
+printf '***my menu\r\n' >>"$pf/Zumora.mnu"
+cp "$pf/Zumora.mnu" "$work/edited.mnu"
+wine "$installer" /S || fail "install again exit $?"
+timeout 60 wineserver -w || true
+cmp -s "$pf/Plus-1.0.1.scr" "$work/edited-beside.scr" || fail "the user's edited Plus-1.0.1.scr was overwritten"
+cmp -s "$pf/Plus.scr" "$work/edited.scr" || fail "the user's Plus.scr was replaced"
+cmp -s "$pf/Zumora.mnu" "$work/edited.mnu" || fail "the user's Zumora.mnu was replaced"
+cmp -s "$pf/Zumora-1.0.1.mnu" "$build/ship/Zumora.mnu" || fail "the new Zumora.mnu is not beside the user's"
+
+# Uninstalling leaves the user's files and nothing else: the new Zumora.mnu beside the user's,
+# never edited, goes; the edited Plus-1.0.1.scr stays.
 echo "roundtrip: uninstalling silently"
 uninstall_silently
-left=$(cd "$pf" && find . -mindepth 1 | sort | tr '\n' ' ')
-[ "$left" = "./Plus.scr ./mine.txt " ] || fail "left in the folder: $left (the user's files are ./Plus.scr ./mine.txt)"
+left=$(cd "$pf" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' ')
+users="./Plus-1.0.1.scr ./Plus.scr ./Zumora.mnu ./mine.txt "
+[ "$left" = "$users" ] || fail "left in the folder: $left (the user's files are $users)"
 cmp -s "$pf/Plus.scr" "$work/edited.scr" || fail "the user's Plus.scr changed"
+cmp -s "$pf/Plus-1.0.1.scr" "$work/edited-beside.scr" || fail "the user's Plus-1.0.1.scr changed"
+cmp -s "$pf/Zumora.mnu" "$work/edited.mnu" || fail "the user's Zumora.mnu changed"
 [ -e "$menu" ] && fail "Start-menu folder left"
 wine reg query "$key" >/dev/null 2>&1 && fail "installed-programs entry left"
 for k in "${registration[@]}"; do wine reg query "$k" >/dev/null 2>&1 && fail "still registered: $k"; done
