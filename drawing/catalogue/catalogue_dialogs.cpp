@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_dialogs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalogue/catalogue_drawing.h"
@@ -84,7 +85,12 @@ flows::LastCommand draw_commands(Routine& r, const Bindings& b, const CatalogueD
     r.stop(worked.error);
     return {};
   }
-  const auto list = commands(worked.shapes);
+  // The flow adds its closing commands to the last one; a TEXT, which ends on a carriage
+  // return (and in LT 2000 inside a script), is kept from being last where any other shape is.
+  std::vector<DrawnShape> shapes = worked.shapes;
+  const auto last_drawn = std::find_if(shapes.rbegin(), shapes.rend(), [](const DrawnShape& d) { return d.kind != ShapeKind::text; });
+  if (last_drawn != shapes.rend() && last_drawn != shapes.rbegin()) std::rotate(shapes.rbegin(), last_drawn, last_drawn + 1);
+  const auto list = commands(shapes);
   std::string layer;
   for (std::size_t k = 0; k < list.size(); ++k) {
     const Command& c = list[k];
