@@ -17,7 +17,7 @@ pkgs=(cmake ninja-build g++ make googletest libgtest-dev
       mingw-w64 g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev
       wine wine32 wine64 xvfb xauth x11-utils xdotool imagemagick
       locales fonts-ipafont-gothic fonts-ipafont-mincho python3 python3-ezdxf
-      libcli11-dev nlohmann-json3-dev nsis python3-markdown
+      libcli11-dev nlohmann-json3-dev libtomlplusplus-dev dpkg-dev nsis python3-markdown
       clang libclang-rt-14-dev
       pkg-config libcairo2-dev poppler-utils help2man librecad libdxflib-dev
       emscripten chromium chromium-driver python3-selenium)
@@ -29,6 +29,23 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# muParser (the catalogue's expressions) is compiled into every build, the Windows and browser
+# ones included, so its source is needed rather than the host's library: Debian's own source
+# package, fetched and checked by apt against the archive's signed index.
+muparser_dir=/usr/local/src/zumora/muparser-2.3.3
+if [ ! -f "$muparser_dir/src/muParser.cpp" ]; then
+  cat >/etc/apt/sources.list.d/zumora-src.sources <<'SRC'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+  apt-get update -q
+  mkdir -p /usr/local/src/zumora
+  (cd /usr/local/src/zumora && apt-get source -q muparser=2.3.3-0.1)
 fi
 
 if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_dialogs.h"
+#include "catalogue/catalogue_listing.h"
 #include "cli.h"
 #include "request/command_line.h"
 #include "writers/drawing_export.h"
@@ -36,6 +38,7 @@ constexpr const char* usage_text =
     "                  [--strict] -o FILE\n"
     "  zumora-cli schedule LIST [--paper A3|A2] [--scale 1/50|1/30|1/100] [--title TEXT] [--skip-bad]\n"
     "                  [--flow lt98|lt2000] [--background dark|light] -o FILE\n"
+    "  zumora-cli catalogue [--json]\n"
     "  zumora-cli --help | --version\n"
     "\n"
     "Draws the element of one of Zumora's drawing dialogs the way the dialog would draw it in\n"
@@ -50,7 +53,10 @@ constexpr const char* usage_text =
     "         (a schedule: a page a sheet, on its paper)\n"
     "  .json  the entities and layers for other programs (UTF-8)\n"
     "\n"
-    "  DIALOG          a dialog name such as frmW1_10 (see `zumora-cli list`)\n"
+    "  DIALOG          a dialog name such as frmW1_10 (see `zumora-cli list`), or a fitting type of\n"
+    "                  the catalogue by id or name (hikichigai-door, 引違い戸; see `zumora-cli catalogue`),\n"
+    "                  its parameters and options as KEY=VALUE (W=1800 swing=1)\n"
+    "  --view V        a catalogue type's view: plan100 (default), plan50 or elevation\n"
     "  BOX=VALUE       a box's text, by box name (Text1) or by an alias from its label (W, 壁厚)\n"
     "  --option G=I    an option button: group by name (Option1) or frame caption (LAYER),\n"
     "                  choice by index or caption (--option LAYER=1 draws on the designated layers)\n"
@@ -84,6 +90,11 @@ constexpr const char* usage_text =
     "the size, count, place and notes. Rows that cannot be drawn are listed with their lines\n"
     "and nothing is written, unless --skip-bad leaves them out. --title names the sheet\n"
     "(default 建具表).\n"
+    "\n"
+    "catalogue lists the fitting types of the catalogue: the shipped ones, then the user's own\n"
+    "files (one type a TOML file) from $XDG_CONFIG_HOME/zumora/catalogue (~/.config/zumora/catalogue;\n"
+    "%APPDATA%\\Zumora\\catalogue on Windows) and from each --catalogue DIR, which every command\n"
+    "takes. A type read later replaces one of the same id; a broken file is left out, with a note.\n"
     "\n"
     "Exit status: 0 done, 1 the element could not be drawn or written, 2 bad usage.\n";
 
@@ -303,6 +314,48 @@ int schedule_command(const std::vector<ex::Argument>& all) {
   return exit_ok;
 }
 
+int dispatch(const std::vector<ex::Argument>& args);
+
+int catalogue_command(const std::vector<ex::Argument>& args) {
+  bool json = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i].text && *args[i].text == "--json") json = true;
+    else return fail(exit_usage, "catalogue takes only --json and --catalogue DIR, not \"" + args[i].shown + "\"");
+  }
+  const auto& c = zumora::catalogue::active_catalogue();
+  if (json) std::fputs(zumora::catalogue::listing_json(c).c_str(), stdout);
+  else say(stdout, zumora::catalogue::listing_text(c));
+  return exit_ok;
+}
+
+// Takes every "--catalogue DIR" out of the arguments: the folders of the user's types, read
+// after the user's own folder.
+std::optional<std::string> take_catalogue_folders(std::vector<ex::Argument>& args) {
+  std::vector<fs::path> folders;
+  if (const auto own = zumora::catalogue::user_folder()) folders.push_back(*own);
+  std::vector<ex::Argument> kept;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const auto& a = args[i];
+    if (a.text && a.text->starts_with("--catalogue=")) {
+      folders.push_back(fs::path(a.path.native().substr(std::string_view("--catalogue=").size())));
+    } else if (a.text && *a.text == "--catalogue") {
+      if (i + 1 == args.size()) return std::string("--catalogue needs a folder");
+      folders.push_back(args[++i].path);
+    } else {
+      kept.push_back(a);
+    }
+  }
+  args = std::move(kept);
+  zumora::catalogue::use_folders(std::move(folders));
+  return std::nullopt;
+}
+
+// What the catalogue noted (replaced types, left-out files), once a command used it.
+void say_catalogue_notes() {
+  if (!zumora::catalogue::catalogue_read()) return;
+  for (const auto& n : zumora::catalogue::active_catalogue().notes()) say(stderr, "zumora-cli: note: " + n + "\n");
+}
+
 int list(const std::vector<ex::Argument>& args) {
   if (args.size() > 2) return fail(exit_usage, "list takes at most one dialog name");
   const std::string only = args.size() == 2 ? args[1].shown : std::string();
@@ -318,7 +371,18 @@ namespace zumora::cli {
 
 int run(int argc, char** argv) {
   ex::install_text_codecs();
-  const std::vector<ex::Argument> args = ex::command_arguments(argc, argv);
+  std::vector<ex::Argument> args = ex::command_arguments(argc, argv);
+  if (auto e = take_catalogue_folders(args)) return fail(exit_usage, *e);
+  const int status = dispatch(args);
+  if (!args.empty() && args.front().text != "catalogue") say_catalogue_notes();
+  return status;
+}
+
+}  // namespace zumora::cli
+
+namespace {
+
+int dispatch(const std::vector<ex::Argument>& args) {
   if (args.empty()) {
     say(stderr, usage_text);
     return exit_usage;
@@ -341,7 +405,8 @@ int run(int argc, char** argv) {
   if (command == "draw") return draw(args);
   if (command == "batch") return batch(args);
   if (command == "schedule") return schedule_command(args);
-  return fail(exit_usage, "unknown command \"" + args.front().shown + "\" (list, draw, batch, schedule)");
+  if (command == "catalogue") return catalogue_command(args);
+  return fail(exit_usage, "unknown command \"" + args.front().shown + "\" (list, draw, batch, schedule, catalogue)");
 }
 
-}  // namespace zumora::cli
+}  // namespace

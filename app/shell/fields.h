@@ -13,6 +13,8 @@ class Fields {
   // Every box of the form at its initial text.
   explicit Fields(const forms::Form& form);
 
+  // The form the fields belong to (a routine shared by several forms tells them apart by it).
+  const forms::Form& form() const { return *form_; }
   bool has(std::string_view box) const;
   // How the user knows the box: its label, or its name when it has none.
   std::string label(std::string_view box) const;

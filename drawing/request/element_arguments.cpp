@@ -69,6 +69,7 @@ ParsedElement parse_element(const std::vector<std::string>& words) {
                                    {"--at", "--at needs a value"},
                                    {"--angle", "--angle needs a value"},
                                    {"--button", "--button needs a value"},
+                                   {"--view", "--view needs a value: plan100, plan50 or elevation"},
                                    {"--wall", "--wall needs three points: P1 P2 P3, each X,Y", false, 3}});
   const CommandLine line = [&] {
     const std::scoped_lock hold(lock);
@@ -105,6 +106,7 @@ ParsedElement parse_element(const std::vector<std::string>& words) {
     r.wall = points;
   }
   r.button = line.value("--button");
+  r.view = line.value("--view");
   for (const std::string& w : line.rest) {
     if (w.size() > 1 && w.starts_with("-")) {
       return {{}, "unknown option " + quoted(w)};
@@ -221,8 +223,13 @@ std::string element_from_object(const json::Object& o, ElementRequest& r, const 
       std::string b;
       if (!t || !convert(*t, b)) return "\"button\" must be a name";
       r.button = b;
+    } else if (key == "view") {
+      const auto t = text_of(value);
+      std::string v;
+      if (!t || !convert(*t, v)) return "\"view\" must be plan100, plan50 or elevation";
+      r.view = v;
     } else {
-      return "unknown member " + quoted(key) + " (dialog, fields, options, at, angle, button, wall)";
+      return "unknown member " + quoted(key) + " (dialog, fields, options, at, angle, button, wall, view)";
     }
   }
   if (r.dialog.empty()) return "no \"dialog\"";

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "catalogue/catalogue_dialogs.h"
 #include "writers/number_format.h"
 #include "shell/field_read.h"
 #include "shell/number_text.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr std::string_view wide_colon = "\x81\x46";
 
 std::string quoted(std::string_view s) { return "\"" + shown_in_message(s) + "\""; }
+// Chosen over std::quoted, which argument lookup finds for a std::string.
+std::string quoted(const std::string& s) { return quoted(std::string_view(s)); }
 
 // How a message names a box: by its label, with its name for the command line.
 std::string box_title(const forms::TextBox& b) {
@@ -58,6 +61,34 @@ std::vector<std::string> split_at_colons(std::string_view s) {
     }
   }
   return parts;
+}
+
+// A catalogue type's view as the request names it.
+struct FoundFitting {
+  const catalogue::CatalogueDialog* fitting = nullptr;
+  std::string error;
+};
+
+FoundFitting catalogue_dialog(const ElementRequest& request) {
+  const std::string prefix = request.dialog + ": ";
+  if (find_dialog(request.dialog)) return {nullptr, prefix + "--view is for catalogue types (zumora-cli catalogue)"};
+  const catalogue::Catalogue& c = catalogue::active_catalogue();
+  const catalogue::FittingType* type = c.find(request.dialog);
+  if (!type) {
+    if (const auto why = c.left_out_error(request.dialog)) return {nullptr, prefix + "its catalogue file was left out: " + *why};
+    return {nullptr, "unknown dialog " + quoted(request.dialog) + " (zumora-cli list shows them)"};
+  }
+  std::string views;
+  for (const auto& v : type->views) views += (views.empty() ? "" : ", ") + std::string(catalogue::view_names[static_cast<int>(v.kind)]);
+  auto view = type->view(catalogue::ViewKind::plan100) ? catalogue::ViewKind::plan100 : catalogue::ViewKind::elevation;
+  if (request.view) {
+    const auto named = catalogue::view_named(*request.view);
+    if (!named) return {nullptr, prefix + "unknown view " + quoted(*request.view) + " (plan100, plan50, elevation)"};
+    view = *named;
+  }
+  const catalogue::CatalogueDialog* d = catalogue::find_dialog(request.dialog, view);
+  if (!d) return {nullptr, prefix + "the type has no view " + quoted(*request.view) + " (its views: " + views + ")"};
+  return {d, {}};
 }
 
 struct BoxMatch {
@@ -205,9 +236,15 @@ std::vector<ElementRoutines> element_routines(const Dialog& dialog) {
 
 Resolution resolve(const ElementRequest& request) {
   const Dialog* dialog = find_dialog(request.dialog);
-  if (!dialog) return {{}, "unknown dialog " + quoted(request.dialog) + " (zumora-cli list shows them)"};
-  const forms::Form& form = *dialog->form;
   const std::string prefix = request.dialog + ": ";
+  const catalogue::CatalogueDialog* fitting = nullptr;
+  if (!dialog || request.view) {
+    const auto found = catalogue_dialog(request);
+    if (!found.fitting) return {{}, found.error};
+    fitting = found.fitting;
+    dialog = &fitting->dialog();
+  }
+  const forms::Form& form = *dialog->form;
 
   const auto elements = element_routines(*dialog);
   if (elements.empty()) return {{}, prefix + "this dialog has no draw routine"};
@@ -232,7 +269,18 @@ Resolution resolve(const ElementRequest& request) {
   // A box or group given twice, by one name or two (W and Text1), is a mistake in the
   // request, whichever value was meant: refused rather than the last one taken.
   std::set<std::string_view> boxes_given, groups_chosen;
-  for (const auto& bv : request.boxes) {
+  std::vector<OptionChoice> typed_choices;  // a catalogue type's options given as KEY=VALUE
+  for (const auto& given : request.boxes) {
+    BoxValue named = given;
+    if (fitting) {
+      // A type's parameters by their keys, its options by theirs (KEY=INDEX or the caption).
+      if (const auto group = fitting->group_of(named.box)) {
+        typed_choices.push_back({std::string(*group), named.value});
+        continue;
+      }
+      if (const auto box = fitting->box_of(named.box)) named.box = std::string(*box);
+    }
+    const BoxValue& bv = named;
     const BoxMatch m = find_boxes(form, bv.box);
     if (m.boxes.empty())
       return {{}, prefix + "unknown field " + quoted(bv.box) + " (fields: " + box_names(form) + ")"};
@@ -258,12 +306,16 @@ Resolution resolve(const ElementRequest& request) {
       return {{}, prefix + box_title(box) + ": a value cannot hold control characters (carriage return, line feed, "
                                              "Escape, ...)"};
     out.fields.set(m.boxes.front(), bv.value);
-    out.given.push_back({std::string(m.boxes.front()), bv.box});
+    out.given.push_back({std::string(m.boxes.front()), given.box});
     if (m.boxes.front() == plan_angle_box) angle_box_given = true;
   }
   const std::size_t presets = request.preset_options.size();
   std::vector<OptionChoice> choices = request.preset_options;
   choices.insert(choices.end(), request.options.begin(), request.options.end());
+  choices.insert(choices.end(), typed_choices.begin(), typed_choices.end());
+  if (fitting)
+    for (std::size_t i = presets; i < choices.size(); ++i)
+      if (const auto group = fitting->group_of(choices[i].group)) choices[i].group = std::string(*group);
   for (std::size_t i = 0; i < choices.size(); ++i) {
     const OptionChoice& oc = choices[i];
     const forms::OptionGroup* g = find_group(form, oc.group);
@@ -284,10 +336,12 @@ Resolution resolve(const ElementRequest& request) {
   }
 
   if (request.wall) {
-    const wall::WallBoxes* boxes = wall::wall_boxes(request.dialog);
-    if (!boxes) return {{}, prefix + "--wall places only the plan dialogs (frmW1_10 ... frmW7_10, frmW1_50, frmW2_50, frmW6_50, frmW6_51)"};
+    const wall::WallBoxes* boxes = fitting ? fitting->wall_boxes() : wall::wall_boxes(request.dialog);
+    if (!boxes) return {{}, prefix + "--wall places only the plan dialogs (frmW1_10 ... frmW7_10, frmW1_50, frmW2_50, frmW6_50, frmW6_51) and catalogue types in plan"};
     for (const auto& bv : request.boxes) {
-      const BoxMatch m = find_boxes(form, bv.box);
+      const std::optional<std::string_view> key_box = fitting ? fitting->box_of(bv.box) : std::nullopt;
+      const BoxMatch m = key_box ? BoxMatch{{*key_box}} : find_boxes(form, bv.box);
+      if (m.boxes.empty()) continue;
       if (m.boxes.front() == boxes->angle || m.boxes.front() == boxes->thickness)
         return {{}, prefix + "--wall works out " + box_title(*box_of(form, m.boxes.front())) + " from the points: leave " +
                         quoted(bv.box) + " out"};

@@ -37,6 +37,9 @@ struct ElementRequest {
   std::optional<double> angle;        // degrees; plan dialogs take it as their angle box
   // Placed on a wall by three points (world) instead of `at` and `angle`: plan dialogs only.
   std::optional<std::array<cadline::Point, 3>> wall;
+  // A catalogue type's view (plan100, plan50, elevation); the dialog then names the type by
+  // id or name. Without it a type draws its plan at 1/100 (or its elevation, if it has no plan).
+  std::optional<std::string> view;
 };
 
 // The routines of one element: a dialog with several symbols has one pair of draw buttons

@@ -62,6 +62,17 @@ struct WallPick {
   Pt first_from, first_to, other_from, other_to;
 };
 
+// What tells a catalogue type's view apart, where a row does not list every entity: the
+// drawing's extents (element frame), the layers it lands on (with designated layers), the
+// radii of its arcs (none for sliding leaves) and the texts it writes.
+struct Features {
+  Pt min, max;
+  std::vector<std::string> layers;  // menu items, as Want::layer
+  std::vector<double> arc_radii;    // in drawing order
+  std::vector<std::string> texts;   // CP932
+  std::size_t lines = 0;            // LINE entities
+};
+
 enum class Releases { both, lt98_only, lt2000_only };
 enum class LayerModes { both, current_only, designated_only };
 
@@ -82,6 +93,10 @@ struct Row {
   // Also run under Wine with the real control and stand-in processes.
   bool live = false;
   std::optional<WallPick> wall = std::nullopt;
+  // A catalogue type: `dialog` is its id and this its view; `clicks` and `typed` name the
+  // type's options and parameters by key.
+  std::string view = {};
+  std::optional<Features> features = std::nullopt;
 };
 
 using RowList = std::vector<Row>;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "cad_link.h"
+#include "catalogue/catalogue_dialogs.h"
 #include "geometry_rows.h"
 #include "shell/dialog.h"
 #include "shell/executor.h"
@@ -38,8 +40,15 @@ struct Case {
 std::string run_name(const Case& r);
 void PrintTo(const Case& c, std::ostream* out) { *out << run_name(c); }
 
+// Test names take letters, digits and "_" only: a catalogue id's "-" becomes "_".
+std::string name_part(std::string s) {
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return s;
+}
+
 std::string run_name(const Case& r) {
-  return r.row->dialog + "_" + r.row->name + (r.release == cadline::Release::LT98 ? "_LT98" : "_LT2000") +
+  return name_part(r.row->dialog) + (r.row->view.empty() ? "" : "_" + r.row->view) + "_" + r.row->name + (r.release == cadline::Release::LT98 ? "_LT98" : "_LT2000") +
          (r.designated ? "_Designated" : "_Current");
 }
 
@@ -153,10 +162,30 @@ const forms::OptionGroup* layer_group(const forms::Form& form) {
   return nullptr;
 }
 
+// A catalogue row's type and view.
+const catalogue::CatalogueDialog* catalogue_dialog(const Row& row) {
+  if (row.view.empty()) return nullptr;
+  const auto view = catalogue::view_named(row.view);
+  return view ? catalogue::find_dialog(row.dialog, *view) : nullptr;
+}
+
+const Dialog* dialog_for(const Row& row) {
+  if (row.view.empty()) return find_dialog(row.dialog);
+  const auto* c = catalogue_dialog(row);
+  return c ? &c->dialog() : nullptr;
+}
+
 Fields fields_for(const Dialog& d, const Row& row, bool designated) {
   Fields fields(*d.form);
-  for (const auto& [group, index] : row.clicks) EXPECT_TRUE(fields.choose(group, index)) << group << " " << index;
-  for (const auto& [box, text] : row.typed) EXPECT_TRUE(fields.set(box, text)) << box;
+  const auto* fitting = catalogue_dialog(row);
+  for (const auto& [key, index] : row.clicks) {
+    const std::string group = fitting ? std::string(fitting->group_of(key).value_or(key)) : key;
+    EXPECT_TRUE(fields.choose(group, index)) << key << " " << index;
+  }
+  for (const auto& [key, text] : row.typed) {
+    const std::string box = fitting ? std::string(fitting->box_of(key).value_or(key)) : key;
+    EXPECT_TRUE(fields.set(box, text)) << key;
+  }
   const auto* layers = layer_group(*d.form);
   EXPECT_NE(layers, nullptr) << "no option group in a frame captioned LAYER";
   if (layers) {
@@ -178,6 +207,58 @@ void expect_entities(std::vector<Entity> drawn, const std::vector<Want>& expecte
     drawn.erase(it);
   }
   for (const auto& e : drawn) ADD_FAILURE() << "unexpected " << describe(e);
+}
+
+// A catalogue row's features: extents, layers, arcs and texts (see Features).
+void expect_features(const std::vector<Entity>& drawn, const Features& want, bool designated) {
+  ASSERT_FALSE(drawn.empty());
+  Pt lo{1e300, 1e300}, hi{-1e300, -1e300};
+  const auto take = [&](double x, double y) {
+    lo = {std::min(lo.x, x - base.x), std::min(lo.y, y - base.y)};
+    hi = {std::max(hi.x, x - base.x), std::max(hi.y, y - base.y)};
+  };
+  std::vector<std::string> layers, texts;
+  std::vector<double> radii;
+  std::size_t lines = 0;
+  for (const Entity& e : drawn) {
+    if (std::find(layers.begin(), layers.end(), e.layer) == layers.end()) layers.push_back(e.layer);
+    switch (e.kind) {
+      case Entity::Kind::Line:
+        take(e.a.x, e.a.y), take(e.b.x, e.b.y);
+        ++lines;
+        break;
+      case Entity::Kind::Arc: {
+        radii.push_back(e.radius);
+        const double sweep = std::fmod(e.end_deg - e.start_deg + 720, 360);
+        for (int k = 0; k <= 64; ++k) {
+          const double a = (e.start_deg + sweep * k / 64) * 3.14159265358979323846 / 180;
+          take(e.center.x + e.radius * std::cos(a), e.center.y + e.radius * std::sin(a));
+        }
+        break;
+      }
+      case Entity::Kind::Circle:
+        take(e.center.x - e.radius, e.center.y - e.radius), take(e.center.x + e.radius, e.center.y + e.radius);
+        break;
+      case Entity::Kind::Text:
+        take(e.insert.x, e.insert.y);
+        texts.push_back(e.text);
+        break;
+    }
+  }
+  EXPECT_NEAR(lo.x, want.min.x, 1e-6);
+  EXPECT_NEAR(lo.y, want.min.y, 1e-6);
+  EXPECT_NEAR(hi.x, want.max.x, 1e-6);
+  EXPECT_NEAR(hi.y, want.max.y, 1e-6);
+  std::vector<std::string> want_layers;
+  for (const auto& item : want.layers) want_layers.push_back(designated ? test::shipped_layer(item) : "0");
+  want_layers.erase(std::unique(want_layers.begin(), want_layers.end()), want_layers.end());
+  std::sort(layers.begin(), layers.end());
+  std::sort(want_layers.begin(), want_layers.end());
+  EXPECT_EQ(layers, want_layers);
+  ASSERT_EQ(radii.size(), want.arc_radii.size());
+  for (std::size_t k = 0; k < radii.size(); ++k) EXPECT_NEAR(radii[k], want.arc_radii[k], 1e-6);
+  EXPECT_EQ(texts, want.texts);
+  EXPECT_EQ(lines, want.lines);
 }
 
 // Back at the command prompt, with the program's running snaps and the world UCS.
@@ -273,7 +354,8 @@ void expect_no_face_through(const std::vector<Entity>& wall_lines, const std::ve
 void draws_on_wall(const Case& run, const Dialog& d, const Fields& typed) {
   const Row& row = *run.row;
   const WallPick& pick = *row.wall;
-  const wall::WallBoxes* boxes = wall::wall_boxes(row.dialog);
+  const auto* fitting = catalogue_dialog(row);
+  const wall::WallBoxes* boxes = fitting ? fitting->wall_boxes() : wall::wall_boxes(row.dialog);
   ASSERT_NE(boxes, nullptr) << row.dialog << " is not placed on walls";
 
   // The CAD reports a picked point to 4 decimals (LASTPOINT): the placement is worked out
@@ -329,7 +411,7 @@ void draws_on_wall(const Case& run, const Dialog& d, const Fields& typed) {
   for (const Segment& l : cut_face(pick.other_from, pick.other_to, other_gap)) want_wall.push_back(l);
   expect_wall(wall_lines, want_wall);
   if (pick.gap == WallPick::Gap::none) expect_no_face_through(wall_lines, element);  // an uncut face runs on
-  expect_entities(element, row.expected, Placement(row.degrees, {pick.base.x, pick.base.y}), run.designated);
+  if (!row.features) expect_entities(element, row.expected, Placement(row.degrees, {pick.base.x, pick.base.y}), run.designated);
   EXPECT_EQ(link.missed_menu_paths(), std::vector<std::string>{}) << "layer steps outside the shipped menu";
   expect_left_clean(link);
 }
@@ -339,7 +421,7 @@ class GeometrySuite : public ::testing::TestWithParam<Case> {};
 TEST_P(GeometrySuite, DrawsItsElement) {
   const Case& run = GetParam();
   const Row& row = *run.row;
-  const Dialog* d = find_dialog(row.dialog);
+  const Dialog* d = dialog_for(row);
   ASSERT_NE(d, nullptr) << row.dialog;
   const Fields fields = fields_for(*d, row, run.designated);
   if (row.wall) {
@@ -381,7 +463,8 @@ TEST_P(GeometrySuite, DrawsItsElement) {
   const Outcome out = execute(steps, link, no_pause);
   ASSERT_TRUE(out.error.empty()) << out.error;
 
-  expect_entities(link.cad().entities(), row.expected, Placement(row.degrees), run.designated);
+  if (row.features) expect_features(link.cad().entities(), *row.features, run.designated);
+  else expect_entities(link.cad().entities(), row.expected, Placement(row.degrees), run.designated);
   EXPECT_EQ(link.missed_menu_paths(), std::vector<std::string>{}) << "layer steps outside the shipped menu";
   expect_left_clean(link);
 }
@@ -427,9 +510,9 @@ TEST(GeometryTable, SymbolsOneAfterAnotherEachStartAtThePrompt) {
 TEST(GeometryTable, RowsNameTheirDialogsAndAreUnique) {
   std::vector<std::string> names;
   for (const Row& row : all_rows()) {
-    EXPECT_NE(find_dialog(row.dialog), nullptr) << row.dialog;
-    EXPECT_TRUE(row.stops || !row.expected.empty()) << row.dialog << " " << row.name;
-    names.push_back(row.dialog + "_" + row.name);
+    EXPECT_NE(dialog_for(row), nullptr) << row.dialog;
+    EXPECT_TRUE(row.stops || !row.expected.empty() || row.features) << row.dialog << " " << row.name;
+    names.push_back(row.dialog + "_" + row.view + "_" + row.name);
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());

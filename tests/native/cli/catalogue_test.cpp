@@ -1,0 +1,201 @@
+// The fitting catalogue: the shipped types, users' files that add or replace types, files
+// that are broken, and catalogue types drawn by zumora-cli (a listing, a placed door's script).
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_dialogs.h"
+#include "cli_test_support.h"
+#include "export_job.h"
+
+namespace zumora::exporter::test {
+namespace {
+
+using catalogue::Catalogue;
+
+// One valid user type: a plain opening with a text beside it.
+constexpr const char8_t* plain_type = u8R"(id = "my-opening"
+name = "開口"
+kind = "opening"
+[[parameters]]
+key = "W"
+label = "Ｗ：有効幅"
+default = 1000
+min = 100
+max = 5000
+[[parameters]]
+key = "H"
+label = "Ｈ：高さ"
+default = 2000
+min = 100
+max = 5000
+[[parameters]]
+key = "D"
+label = "Ｄ：壁厚"
+default = 150
+min = 50
+max = 500
+[[views.plan100.draw]]
+layer = "frame"
+line = [[0, 0], [0, "-D"], ["W", "-D"], ["W", 0]]
+[[views.plan100.draw]]
+layer = "text"
+text = { at = ["W/2", 100], height = 200, value = "開口" }
+)";
+
+std::string with(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(Catalogue, ShipsEveryTypeOfAPlanSheetAndEachLoads) {
+  const Catalogue c = Catalogue::shipped();
+  EXPECT_EQ(c.notes(), std::vector<std::string>{});
+  std::vector<std::string> names;
+  for (const auto& t : c.types()) names.push_back(t.name);
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> want = {"出入口一般", "引違い戸", "片引き戸", "引込み戸", "両引き戸", "親子扉", "自由戸",
+                                   "折れ戸", "シャッター", "縦すべり出し窓", "横すべり出し窓", "突出し窓", "上げ下げ窓",
+                                   "雨戸付き引違い窓", "面格子付き窓"};
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(names, want);
+  for (const auto& t : c.types()) {
+    SCOPED_TRACE(t.id);
+    EXPECT_TRUE(t.view(catalogue::ViewKind::plan100) && t.view(catalogue::ViewKind::elevation));
+    // Doors (and the plain opening) come at 1/50 too, with a sill to choose.
+    if (t.kind != catalogue::FittingKind::window) {
+      EXPECT_TRUE(t.view(catalogue::ViewKind::plan50));
+      EXPECT_TRUE(std::any_of(t.options.begin(), t.options.end(), [](const auto& o) { return o.key == "sill"; }));
+    }
+  }
+}
+
+// A broken file is left out with its file, line and column and what is wrong; the rest load.
+TEST(Catalogue, BrokenFilesAreLeftOutSayingWhereAndWhy) {
+  const std::string good = utf8(plain_type);
+  const struct {
+    std::string text, where_and_why;
+  } cases[] = {
+      {"id = \"x\"\nname = = 1\n", "user.toml:2:8: "},
+      {with(good, "key = \"H\"", "key = \"Hx\""), "the parameter \"H\" is missing"},
+      {with(good, "kind = \"opening\"", "kind = \"opening\"\ncolour = 3"), "user.toml:4:10: unknown key \"colour\""},
+      {with(good, "layer = \"frame\"", "layer = \"roof\""), "user.toml:23:9: unknown layer \"roof\""},
+      {with(good, "[0, \"-D\"]", "[0, \"-Depth\"]"), "user.toml:24:21: \"-Depth\": Unexpected token"},
+      {with(good, "[0, \"-D\"]", "[0, \"-D*(\"]"), "user.toml:24:21: \"-D*(\": Unexpected end"},
+      {with(good, "default = 1000", "default = 9000"), "user.toml:4:1: default must lie between min and max"},
+      {with(good, "id = \"my-opening\"", "id = \"my opening\""), "user.toml:1:6: id must be letters"},
+      {with(good, utf8(u8"value = \"開口\""), utf8(u8"value = \"\u5f00口\"")), "value has characters that CP932 lacks"},
+  };
+  for (const auto& c : cases) {
+    if (c.where_and_why.empty()) continue;
+    SCOPED_TRACE(c.text);
+    Catalogue cat = Catalogue::shipped();
+    cat.add(c.text, "user.toml");
+    ASSERT_EQ(cat.left_out().size(), 1u);
+    EXPECT_NE(cat.left_out()[0].error.find(c.where_and_why), std::string::npos) << cat.left_out()[0].error << " / " << c.where_and_why;
+    EXPECT_EQ(cat.types().size(), 15u) << "the shipped types stay";
+  }
+}
+
+TEST(Catalogue, AUserFileAddsATypeOrReplacesAShippedOneWithANote) {
+  TempFolder folder;
+  write_file(folder.file("my-opening.toml"), utf8(plain_type));
+  write_file(folder.file("sliding.toml"),
+             with(with(utf8(plain_type), "id = \"my-opening\"", "id = \"hikichigai-door\""), utf8(u8"name = \"開口\""), utf8(u8"name = \"引違い戸（社内）\"")));
+  write_file(folder.file("broken.toml"), "id = \"half\"\nname = \n");
+  const Catalogue c = Catalogue::load({folder.path(), folder.path() / "missing"});
+  EXPECT_EQ(c.types().size(), 16u);
+  ASSERT_NE(c.find("my-opening"), nullptr);
+  EXPECT_EQ(c.find("開口"), c.find("my-opening")) << "found by its name too";
+  ASSERT_NE(c.find("hikichigai-door"), nullptr);
+  EXPECT_EQ(c.find("hikichigai-door")->name, "引違い戸（社内）");
+  ASSERT_EQ(c.notes().size(), 2u);
+  EXPECT_NE(c.notes()[0].find("broken.toml:2:"), std::string::npos) << c.notes()[0];
+  EXPECT_NE(c.notes()[1].find("replaces"), std::string::npos) << c.notes()[1];
+  ASSERT_TRUE(c.left_out_error("half"));
+}
+
+TEST(Catalogue, ZumoraCliListsDrawsAndRefusesUsersTypes) {
+  TempFolder tmp, user, config;
+  ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+  write_file(user.file("mine.toml"), utf8(plain_type));
+  write_file(user.file("broken.toml"), "id = \"half\"\nname = \n");
+  const std::string cat = "--catalogue '" + user.path().string() + "' ";
+
+  const CliRun json = run_cli(tmp, cat + "catalogue --json");
+  ASSERT_EQ(json.code, 0) << json.err;
+  const auto listing = nlohmann::json::parse(json.out);
+  ASSERT_EQ(listing["types"].size(), 16u);
+  const auto& mine = listing["types"][15];
+  EXPECT_EQ(mine["id"], "my-opening");
+  EXPECT_EQ(mine["name"], utf8(u8"開口"));
+  EXPECT_EQ(mine["parameters"][0]["label"], utf8(u8"Ｗ：有効幅"));
+  EXPECT_EQ(mine["parameters"][0]["default"], 1000);
+  EXPECT_NE(mine["file"].get<std::string>().find("mine.toml"), std::string::npos);
+  ASSERT_EQ(listing["left_out"].size(), 1u);
+  EXPECT_EQ(listing["left_out"][0]["id"], "half");
+
+  const CliRun drawn = run_cli(tmp, cat + "draw my-opening W=1200 --at 100,200 -o mine.json");
+  ASSERT_EQ(drawn.code, 0) << drawn.err;
+  EXPECT_NE(drawn.err.find("broken.toml:2:"), std::string::npos) << "the catalogue's notes: " << drawn.err;
+  const auto entities = nlohmann::json::parse(read_file(tmp.file("mine.json")))["entities"];
+  ASSERT_EQ(entities.size(), 4u);  // three lines and the text
+  const auto text = std::find_if(entities.begin(), entities.end(), [](const auto& e) { return e["kind"] == "text"; });
+  ASSERT_NE(text, entities.end());
+  EXPECT_EQ((*text)["text"], utf8(u8"開口"));
+  EXPECT_EQ((*text)["insert"], nlohmann::json::array({700, 300}));
+
+  const CliRun half = run_cli(tmp, cat + "draw half -o half.dxf");
+  EXPECT_EQ(half.code, 1);
+  EXPECT_NE(half.err.find("half: its catalogue file was left out: "), std::string::npos) << half.err;
+  EXPECT_NE(half.err.find("broken.toml:2:"), std::string::npos) << half.err;
+
+  const CliRun limits = run_cli(tmp, cat + "draw my-opening W=50 -o x.dxf");
+  EXPECT_EQ(limits.code, 1);
+  EXPECT_NE(limits.err.find(utf8(u8"「Ｗ：有効幅」は 100 から 5000 までの数で入力してください。")), std::string::npos) << limits.err;
+  const CliRun view = run_cli(tmp, cat + "draw my-opening --view elevation -o x.dxf");
+  EXPECT_EQ(view.code, 1);
+  EXPECT_NE(view.err.find("the type has no view \"elevation\" (its views: plan100)"), std::string::npos) << view.err;
+  EXPECT_EQ(tmp.names(), std::vector<std::string>{"mine.json"}) << "refusals write nothing";
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// A catalogue door placed on a wall: its script cuts both faces of the wall it is replayed
+// over, then draws what the offline drawing holds, in either release.
+TEST(Catalogue, APlacedDoorsScriptCutsTheWallItIsReplayedOver) {
+  const std::string wall = "--wall 2000,1000 2000,1700 1820,1300";
+  ElementRequest request;
+  request.dialog = "oyako-door";
+  request.boxes = {{"W", "1200"}, {"P", "800"}};
+  request.options = {{"LAYER", "1"}};
+  request.wall = std::array<cadline::Point, 3>{{{2000, 1000}, {2000, 1700}, {1820, 1300}}};
+  for (const auto& [flow, release] : {std::pair{"lt98", cadline::Release::LT98}, std::pair{"lt2000", cadline::Release::LT2000}}) {
+    SCOPED_TRACE(flow);
+    TempFolder tmp;
+    const CliRun r = run_cli(tmp, "draw oyako-door W=1200 P=800 --option LAYER=1 " + wall + " --flow " + flow + " -o door.scr");
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto script = std::make_shared<std::string>(read_file(tmp.file("door.scr")));
+    cadline::Cad cad(release, {.read = [script](const std::string&) { return std::optional(*script); }, .write = {}});
+    cad.type("LINE 2000,0 2000,3000  LINE 1820,0 1820,3000  filedia 0\r_script\r\"door.scr\"\r");
+    EXPECT_TRUE(cad.idle()) << cad.command_line();
+
+    const Drawing d = draw_elements({request}, release == cadline::Release::LT98 ? Flow::lt98 : Flow::lt2000);
+    ASSERT_TRUE(d.live) << d.error;
+    std::vector<cadline::Entity> expected = with_cad_layers(d.live->cad().entities());
+    for (const auto& [a, b] : {std::pair<cadline::Point, cadline::Point>{{2000, 0}, {2000, 1000}},
+                               {{2000, 2200}, {2000, 3000}}, {{1820, 0}, {1820, 1000}}, {{1820, 2200}, {1820, 3000}}}) {
+      cadline::Entity face;
+      face.layer = "0";
+      face.a = a;
+      face.b = b;
+      expected.push_back(face);
+    }
+    expect_same_entities(cad.entities(), expected);
+  }
+}
+
+}  // namespace
+}  // namespace zumora::exporter::test
