@@ -2,12 +2,16 @@
 """Draws the user guide's picture of each dialog's element with zumora-cli: on the designated
 layers, as printed on white, with the dialog's default values, at the dialog's scale (1/100 for
 the 1/100 plans, else 1/50). A dialog with several draw buttons gets one picture per element.
+Each shipped catalogue type gets one picture a view (catalogue-<id>-<view>.svg), with its
+defaults, the plans at 1/100 or 1/50 as their views say and the elevations at 1/50.
 The pictures are committed in docs/images; the docs test runs --check so that they cannot fall
 behind the program that draws them.
 
 usage: element_pictures.py ZUMORA_CLI IMAGES_DIR          write IMAGES_DIR/<dialog>[-<button>].svg
        element_pictures.py --check ZUMORA_CLI IMAGES_DIR  exit 1 when a picture is missing or stale
 """
+import json
+import os
 import re
 import subprocess
 import sys
@@ -16,9 +20,25 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 
+# The shipped catalogue only: no user's folder is read.
+HERMETIC = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="zumora-pictures-"))
+
+
 def listing(cli, dialog=None):
     args = [cli, "list"] + ([dialog] if dialog else [])
     return subprocess.run(args, check=True, capture_output=True, text=True, encoding="utf-8").stdout
+
+
+def catalogue_pictures(cli):
+    types = json.loads(subprocess.run([cli, "catalogue", "--json"], check=True, capture_output=True, text=True,
+                                      encoding="utf-8", env=HERMETIC).stdout)["types"]
+    out = []
+    for t in types:
+        for view in t["views"]:
+            scale = "1/100" if view == "plan100" else "1/50"
+            out.append((f"catalogue-{t['id']}-{view}.svg",
+                        [t["id"], "--view", view, "--option", "LAYER=1", "--background", "light", "--scale", scale]))
+    return out
 
 
 def pictures(dialog_listing):
@@ -36,7 +56,7 @@ def pictures(dialog_listing):
 
 def all_pictures(cli):
     names = [l.split()[0] for l in listing(cli).splitlines() if l.startswith("frm")]
-    return [p for n in names for p in pictures(listing(cli, n))]
+    return [p for n in names for p in pictures(listing(cli, n))] + catalogue_pictures(cli)
 
 
 def number(v):
@@ -59,7 +79,7 @@ def for_screen(path):
 
 def draw(cli, out_dir, picture):
     file_name, args = picture
-    subprocess.run([cli, "draw", *args, "-o", str(out_dir / file_name)], check=True, capture_output=True)
+    subprocess.run([cli, "draw", *args, "-o", str(out_dir / file_name)], check=True, capture_output=True, env=HERMETIC)
     for_screen(out_dir / file_name)
     return file_name
 
@@ -78,7 +98,7 @@ def main(argv):
         if not check:
             return
         stale = [f for f in drawn if not (images / f).exists() or (images / f).read_bytes() != (out / f).read_bytes()]
-        extra = sorted({p.name for p in images.glob("frm*.svg")} - set(drawn))
+        extra = sorted({p.name for p in [*images.glob("frm*.svg"), *images.glob("catalogue-*.svg")]} - set(drawn))
         if stale or extra:
             sys.exit(f"element pictures out of date (stale: {stale}, not drawn any more: {extra}): "
                      f"run tools/element_pictures.py {cli} {images}")

@@ -185,7 +185,9 @@ CatalogueDialog::CatalogueDialog(const FittingType& type, ViewKind view)
   form_ = Form{keep(type.id), keep("Zumora  建具カタログ　＜" + type.name + "＞　" + view_captions[static_cast<int>(view)]),
                5535, height, colour::black, labels_, boxes_, buttons, groups_, {}, {}, white_frames, {}};
   dialog_ = Dialog{&form_, keep(type.name + " " + view_captions[static_cast<int>(view)]), routines};
-  wall_boxes_ = {form_.name, "Text1", "Text3", "Text2"};
+  // The frames of a 1/50 plan stand 40 beyond each jamb on both faces.
+  wall_boxes_ = {form_.name, "Text1", "Text3", "Text2", {}};
+  if (view == ViewKind::plan50) wall_boxes_.fit = {0, 40, 40};
   element_2000_ = {[this](Routine& r) { return read_values(r, *this); },
                    [this](Routine& r, const Bindings& b) { return draw_commands(r, b, *this, true); }};
   element_98_ = {[this](Routine& r) { return read_values(r, *this); },
