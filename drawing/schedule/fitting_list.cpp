@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "catalogue/catalogue_dialogs.h"
 #include "schedule/csv_records.h"
 #include "request/element_request.h"
 #include "request/json_reader.h"
@@ -182,10 +183,18 @@ std::string finish_row(RawRow& raw, FittingRow& row) {
 
   const std::string dialog = text(Column::dialog);
   if (dialog.empty()) return "no elevation dialog: " + column_title(Column::dialog) + " is empty";
-  const Dialog* d = elevation_named(dialog);
-  if (!d) return "unknown elevation dialog " + in_quotes(dialog) + " (" + elevation_names() + ")";
-  row.elevation.dialog = d->form->name;
-  row.kind = kind_of(*d);
+  if (const Dialog* d = elevation_named(dialog)) {
+    row.elevation.dialog = d->form->name;
+    row.kind = kind_of(*d);
+  } else if (const catalogue::FittingType* t = catalogue::active_catalogue().find(dialog)) {
+    // A catalogue type, drawn by its elevation view.
+    if (!t->view(catalogue::ViewKind::elevation)) return "the catalogue type " + in_quotes(dialog) + " has no elevation";
+    row.elevation.dialog = t->id;
+    row.elevation.view = "elevation";
+    row.kind = t->name;
+  } else {
+    return "unknown elevation dialog " + in_quotes(dialog) + " (" + elevation_names() + ")";
+  }
 
   std::vector<std::pair<std::string, std::string>> pairs;
   if (std::string e = pairs_from_words(raw.texts[Column::fields], Column::fields, pairs); !e.empty()) return e;

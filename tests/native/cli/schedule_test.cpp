@@ -105,6 +105,42 @@ TEST(Schedule, EachCellHoldsWhatTheDialogsDrawMovedToItAndCellsAreDisjoint) {
   }
 }
 
+// A row may name a catalogue type in its 姿図 column, by name or id: its elevation is drawn
+// as `zumora-cli draw TYPE --view elevation` draws it, options by their keys.
+TEST(Schedule, ACatalogueTypeIsDrawnByItsElevation) {
+  const FittingList list = read_fitting_list(utf8(
+      u8"記号,番号,姿図,寸法,オプション,数量,場所\n"
+      u8"SD,2,親子扉,W=1400 H=2100 P=900,side=右,1,玄関\n"
+      u8"AW,3,tsukidashi-window,W=700 H=600,,2,便所\n"
+      u8"AW,4,my-window,W=700 H=600,,2,便所\n"));
+  ASSERT_EQ(list.bad.size(), 1u);
+  EXPECT_EQ(list.bad[0].line, 4u) << "an unknown name is still a bad row";
+  for (const Flow flow : {Flow::lt98, Flow::lt2000}) {
+    const schedule::Schedule sheet = schedule::draw_schedule(list, {.flow = flow, .skip_bad = true});
+    ASSERT_TRUE(sheet.live) << sheet.error;
+    ASSERT_EQ(sheet.fittings.size(), 2u);
+    for (const auto& p : sheet.fittings) {
+      ASSERT_TRUE(p.elevation_drawn);
+      const Drawing alone = draw_elements({p.row->elevation}, flow);
+      ASSERT_TRUE(alone.live) << alone.error;
+      const auto drawn = range(sheet.live->cad(), p.elevation_first, p.elevation_end);
+      ASSERT_EQ(drawn.size(), alone.live->cad().entities().size());
+      for (std::size_t k = 0; k < drawn.size(); ++k)
+        EXPECT_TRUE(same_entity(drawn[k], moved(alone.live->cad().entities()[k], p.base))) << describe(drawn[k]);
+      EXPECT_TRUE(p.cell.elevation.holds(extent(drawn)));
+    }
+    // The 親子扉's 親 leaf on the right: its meeting stile at W-P.
+    const auto& door = sheet.fittings[0];
+    const auto stile = range(sheet.live->cad(), door.elevation_first, door.elevation_end)[4];
+    EXPECT_NEAR(stile.a.x - door.base.x, 500, 1e-9);
+    std::vector<std::string> texts;
+    for (const auto& e : sheet.live->cad().entities())
+      if (e.kind == cadline::Entity::Kind::Text) texts.push_back(e.text);
+    for (const char* t : {"親子扉", "突出し窓", "W1400×H2100", "W700×H600"})
+      EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << cadline::cp932_to_utf8(t);
+  }
+}
+
 TEST(Schedule, TheScriptOfTheSheetReplaysToTheSameEntitiesInEitherRelease) {
   const FittingList list = read_fitting_list(three_fittings);
   const schedule::Schedule sheet = schedule::draw_schedule(list, {});
