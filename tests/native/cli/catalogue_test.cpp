@@ -163,6 +163,28 @@ TEST(Catalogue, ZumoraCliListsDrawsAndRefusesUsersTypes) {
   ::unsetenv("XDG_CONFIG_HOME");
 }
 
+// Batch lines and JSON batch objects name catalogue types and views as draw does.
+TEST(Catalogue, ABatchDrawsCatalogueTypesBesideDialogs) {
+  TempFolder tmp;
+  write_file(tmp.file("b.txt"), "oyako-door --view elevation --at 0,0\nfrmW6_10 --at 3000,0\n"
+                                "ore-door N=3 --at 6000,0 --angle 90\n");
+  write_file(tmp.file("b.json"), R"([{"dialog": "oyako-door", "view": "elevation", "at": [0, 0]},
+    {"dialog": "frmW6_10", "at": [3000, 0]}, {"dialog": "ore-door", "fields": {"N": "3"}, "at": [6000, 0], "angle": 90}])");
+  const CliRun text = run_cli(tmp, "batch b.txt -o text.json");
+  const CliRun json = run_cli(tmp, "batch b.json -o json.json");
+  ASSERT_EQ(text.code, 0) << text.err;
+  ASSERT_EQ(json.code, 0) << json.err;
+  EXPECT_EQ(read_file(tmp.file("text.json")), read_file(tmp.file("json.json")));
+  const auto entities = nlohmann::json::parse(read_file(tmp.file("text.json")))["entities"];
+  EXPECT_EQ(entities.size(), 9u /* 親子扉's elevation */ + 5u /* frmW6_10 */ + 5u /* three leaves and the jambs */);
+  const CliRun lt2000 = run_cli(tmp, "batch b.txt --flow lt2000 -o x.dxf");
+  EXPECT_EQ(lt2000.code, 0) << lt2000.err;
+  write_file(tmp.file("c.txt"), "oyako-door --view section\n");
+  const CliRun refused = run_cli(tmp, "batch c.txt -o y.dxf");
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("oyako-door: unknown view \"section\" (plan100, plan50, elevation)"), std::string::npos) << refused.err;
+}
+
 // A catalogue door placed on a wall: its script cuts both faces of the wall it is replayed
 // over, then draws what the offline drawing holds, in either release.
 TEST(Catalogue, APlacedDoorsScriptCutsTheWallItIsReplayedOver) {
