@@ -6,12 +6,16 @@
   Module['printErr'] = function (text) {
     if (captured) captured.push(text); else console.warn(text);
   };
-  Module['print'] = function (text) { console.log(text); };
+  var printed = null;  // lines written to standard output during a call
+  Module['print'] = function (text) {
+    if (printed) printed.push(text); else console.log(text);
+  };
   var readyResolve;
   var ready = new Promise(function (resolve) { readyResolve = resolve; });
   Module['onRuntimeInitialized'] = function () {
     FS.mkdir('/work');
     FS.mkdir('/out');
+    FS.mkdir(TYPES);
     FS.chdir('/work');
     readyResolve();
   };
@@ -21,6 +25,10 @@
   // One text over this size is refused before it reaches the module; up to it, the module
   // answers with the dialog's own message (a box too long to send, a title cut).
   var MAX_TEXT_BYTES = 8 << 20;
+
+  // The type files dropped on the page, kept until it is closed; every command reads them as
+  // zumora-cli reads `--catalogue catalogue` run in /work.
+  var TYPES = '/work/catalogue';
 
   // UTF-8, except that a lone surrogate keeps its own three bytes (ED A0 80 for U+D800): no
   // character has them, so the module calls the text what it is, not valid UTF-8, instead of
@@ -80,7 +88,7 @@
   // "." or "..", of a length the file system takes.
   function fileName(name, fallback) {
     name = String(name || '').replace(/[\/\u0000]/g, '_');
-    if (name === '' || name === '.' || name === '..') return fallback;
+    if (name === '' || name === '.' || name === '..' || name === 'catalogue') return fallback;
     while (utf8Bytes(name).length > 200) name = name.slice(0, -1);
     return name;
   }
@@ -137,6 +145,32 @@
     convert: function (request) {
       return withTexts([JSON.stringify(request)], function (text) {
         return JSON.parse(UTF8ToString(Module['_zumora_web_convert'](text)));
+      });
+    },
+    // What `zumora-cli catalogue --json` prints (a text, UTF-8 JSON): the shipped types and
+    // the files dropped on the page. Call it once `ready` has resolved.
+    catalogue: function () {
+      printed = [];
+      try { Module['_zumora_web_catalogue'](); } finally { var lines = printed; printed = null; }
+      return lines.length ? lines.join('\n') + '\n' : '';
+    },
+    // A catalogue type's view as a dialog's form, or {error}.
+    catalogueForm: function (id, view) {
+      return withTexts([id, view], function (a, b) {
+        return JSON.parse(UTF8ToString(Module['_zumora_web_catalogue_form'](a, b)));
+      });
+    },
+    // A type file (TOML) kept for this page: later commands read it. Resolves to its name in
+    // the messages ("catalogue/NAME.toml") and why it was left out ('' when it reads).
+    addType: function (name, bytes) {
+      return ready.then(function () {
+        name = fileName(name, 'type.toml');
+        if (!/\.toml$/.test(name)) throw new Error(name + ': a type file is a .toml file');
+        FS.writeFile(TYPES + '/' + name, typeof bytes === 'string' ? utf8Bytes(bytes) : new Uint8Array(bytes));
+        var shown = 'catalogue/' + name;
+        var listing = JSON.parse(api.catalogue());
+        var why = listing.left_out.filter(function (l) { return l.error.indexOf(shown + ':') === 0; });
+        return { file: shown, error: why.length ? why[0].error : '' };
       });
     },
     // line: `zumora-cli draw`'s words ("frmW1_10 W=2400 --at 1000,2000 --flow lt2000")

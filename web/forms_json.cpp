@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "catalogue/catalogue_dialogs.h"
 #include "platform/text_codec.h"
 #include "shell/dialog.h"
 #include "shell/main_window.h"
@@ -112,6 +113,28 @@ std::string convert_json(const std::string& request) try {
   return json{{"writes", writes}, {"error", text(c.error)}}.dump();
 } catch (const json::exception& e) {
   return json{{"error", std::string("bad request: ") + e.what()}}.dump();
+}
+
+std::string catalogue_form_json(const std::string& id, const std::string& view, const std::string& folder) {
+  // The folders zumora-cli reads with `--catalogue FOLDER`, so the page's form is the one it draws.
+  std::vector<std::filesystem::path> folders;
+  if (const auto own = catalogue::user_folder()) folders.push_back(*own);
+  folders.push_back(folder);
+  catalogue::use_folders(std::move(folders));
+  const auto kind = catalogue::view_named(view);
+  const catalogue::CatalogueDialog* d = kind ? catalogue::find_dialog(cp932(id), *kind) : nullptr;
+  if (!d) return json{{"error", "no view " + view + " of " + id}}.dump();
+  json j = form(*d->dialog().form);
+  // Each box's and group's key, so the page writes the request in the catalogue's words.
+  for (auto& b : j["boxes"])
+    for (const auto& p : d->type().parameters)
+      if (d->box_of(p.key) == cp932(b["name"].get<std::string>())) b["key"] = p.key;
+  for (auto& g : j["groups"])
+    for (const auto& o : d->type().options)
+      if (d->group_of(o.key) == cp932(g["name"].get<std::string>())) g["key"] = o.key;
+  j["id"] = d->type().id;
+  j["view"] = view;
+  return j.dump();
 }
 
 std::string forms_json() {

@@ -103,24 +103,30 @@
 
   function drawButtons(f, role) { return f.buttons.filter(function (b) { return b.role === role; }); }
 
-  function openDialog(name) {
-    var f = page.forms[name];
-    var old = $('dialog-window');
-    if (old) old.remove();
-    var win = make('div', 'window');
-    win.id = 'dialog-window';
-    win.dataset.dialog = name;
-    var title = make('div', 'titlebar');
-    title.appendChild(make('span', '', f.caption));
-    var close = make('button', '', '×');
-    close.title = '閉じる';
-    close.addEventListener('click', closeDialog);
-    title.appendChild(close);
-    win.appendChild(title);
+  // A dialog in a window of its own, or (a catalogue type's form) inside the element `into`.
+  function openDialog(name, form, into) {
+    var f = form || page.forms[name];
+    var win = into;
+    if (into) {
+      into.innerHTML = '';
+    } else {
+      var old = $('dialog-window');
+      if (old) old.remove();
+      win = make('div', 'window');
+      win.id = 'dialog-window';
+      win.dataset.dialog = name;
+      var title = make('div', 'titlebar');
+      title.appendChild(make('span', '', f.caption));
+      var close = make('button', '', '×');
+      close.title = '閉じる';
+      close.addEventListener('click', closeDialog);
+      title.appendChild(close);
+      win.appendChild(title);
+    }
     var client = make('div', 'client');
     client.style.width = px(f.width); client.style.height = px(f.height); client.style.background = css(f.back);
     client.appendChild(picture(f));
-    var state = { form: f, inputs: {}, groups: {}, button: null };
+    var state = { form: f, inputs: {}, groups: {}, button: null, catalogue: form ? { id: f.id, view: f.view } : null };
 
     f.labels.forEach(function (l) {
       if (l.hidden) return;
@@ -193,7 +199,7 @@
       client.appendChild(el);
     });
     win.appendChild(client);
-    $('dialogs').appendChild(win);
+    if (!into) $('dialogs').appendChild(win);
     page.dialog = state;
     page.source = dialogSource;
     page.sourceName = name;
@@ -231,9 +237,13 @@
   // The dialog's boxes and options and the panel's choices as zumora-cli draw's words.
   function requestLine(format) {
     var s = page.dialog, q = window.zumora.quote;
-    var words = [s.form.name];
-    s.form.boxes.forEach(function (b) { if (!b.hidden) words.push(b.name + '=' + s.inputs[b.name].value); });
-    s.form.groups.forEach(function (g) { words.push('--option', g.name + '=' + s.groups[g.name]); });
+    // A catalogue type's parameters and options go by their keys, as its file names them.
+    var words = [s.catalogue ? s.catalogue.id : s.form.name];
+    s.form.boxes.forEach(function (b) { if (!b.hidden) words.push((b.key || b.name) + '=' + s.inputs[b.name].value); });
+    s.form.groups.forEach(function (g) {
+      if (g.key) words.push(g.key + '=' + s.groups[g.name]); else words.push('--option', g.name + '=' + s.groups[g.name]);
+    });
+    if (s.catalogue) words.push('--view', s.catalogue.view);
     if (s.button) words.push('--button', s.button);
     var at = $('at').value.trim(), angle = $('angle').value.trim();
     if (at !== '' && at !== '0,0') words.push('--at', at);
@@ -439,6 +449,81 @@
     redraw();
   }
 
+  // ---- the fitting catalogue: its types (shipped and dropped), a view, the type's form -------
+  var VIEW_CAPTIONS = { plan100: '平面図 1/100', plan50: '平面図 1/50', elevation: '姿図' };
+  function openCatalogue() {
+    var body = toolWindow('catalogue', '建具カタログ');
+    var types = document.createElement('select');
+    types.id = 'catalogue-types'; types.size = 8;
+    var view = document.createElement('select');
+    view.id = 'catalogue-view';
+    var file = document.createElement('input');
+    file.type = 'file'; file.id = 'catalogue-file'; file.accept = '.toml'; file.multiple = true;
+    field(body, '種類', types);
+    field(body, '図', view);
+    field(body, '種類のファイル (.toml)', file);
+    var drop = make('div', 'drop', 'ここに種類のファイルをドロップ（ページを閉じるまで使えます）');
+    body.appendChild(drop);
+    var notes = make('div', 'refused');
+    notes.id = 'catalogue-notes';
+    body.appendChild(notes);
+    var slot = make('div', 'catalogue-form');
+    body.appendChild(slot);
+    var listed = {};
+
+    function fill() {
+      var chosen = types.value;
+      listed = {};
+      types.innerHTML = '';
+      JSON.parse(window.zumora.catalogue()).types.forEach(function (t) {
+        listed[t.id] = t;
+        var dropped = t.file.indexOf('catalogue/') === 0;
+        var o = make('option', '', t.name + '（' + t.id + '）' + (dropped ? '　［' + t.file + '］' : ''));
+        o.value = t.id;
+        types.appendChild(o);
+      });
+      types.value = listed[chosen] ? chosen : types.options[0].value;
+      showViews();
+    }
+    function showViews() {
+      var chosen = view.value;
+      view.innerHTML = '';
+      listed[types.value].views.forEach(function (v) {
+        var o = make('option', '', VIEW_CAPTIONS[v] || v);
+        o.value = v;
+        view.appendChild(o);
+      });
+      if (listed[types.value].views.indexOf(chosen) >= 0) view.value = chosen;
+      showType();
+    }
+    function showType() {
+      var f = window.zumora.catalogueForm(types.value, view.value);
+      if (f.error) { slot.innerHTML = ''; return message(f.error, true); }
+      openDialog(f.name, f, slot);
+      page.sourceName = f.id;
+    }
+    function take(list) {
+      Promise.all([].slice.call(list).map(function (f) {
+        return f.arrayBuffer().then(function (buffer) { return window.zumora.addType(f.name, buffer); });
+      })).then(function (added) {
+        notes.textContent = added.filter(function (a) { return a.error; }).map(function (a) { return a.error; }).join('\n');
+        fill();
+      }, function (error) { notes.textContent = error.message; });
+    }
+    types.addEventListener('change', showViews);
+    view.addEventListener('change', showType);
+    file.addEventListener('change', function () { if (file.files.length) take(file.files); });
+    drop.addEventListener('dragover', function (e) { e.preventDefault(); drop.classList.add('over'); });
+    drop.addEventListener('dragleave', function () { drop.classList.remove('over'); });
+    drop.addEventListener('drop', function (e) {
+      e.preventDefault();
+      drop.classList.remove('over');
+      if (e.dataTransfer.files.length) take(e.dataTransfer.files);
+    });
+    $('line').textContent = '';
+    fill();
+  }
+
   window.zumora.ready.then(function () {
     var data = window.zumora.forms();
     data.dialogs.forEach(function (f) { page.forms[f.name] = f; });
@@ -458,6 +543,7 @@
     }, function () {});
     $('open-schedule').addEventListener('click', openSchedule);
     $('open-batch').addEventListener('click', openBatch);
+    $('open-catalogue').addEventListener('click', openCatalogue);
     panZoom();
     page.ready = true;
   });

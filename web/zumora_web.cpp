@@ -4,7 +4,6 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
-#include <cstdio>
 #include <exception>
 #include <new>
 #include <string>
@@ -34,6 +33,10 @@ int run(std::vector<std::string> words) {
   return 1;
 }
 
+// The folder (relative to the working folder /work) of the type files dropped on the page:
+// every command reads it, as zumora-cli reads a `--catalogue` folder.
+constexpr const char* user_types = "catalogue";
+
 // `zumora-cli COMMAND... WORDS -o OUTPUT`, WORDS split as a batch line is (the words a shell
 // would give).
 int run_with_words(std::vector<std::string> command, const char* words, const char* output) {
@@ -42,7 +45,7 @@ int run_with_words(std::vector<std::string> command, const char* words, const ch
     std::fputs("zumora-cli: unterminated double quote\n", stderr);
     return 2;
   }
-  command.insert(command.begin(), "zumora-cli");
+  command.insert(command.begin(), {"zumora-cli", "--catalogue", user_types});
   command.insert(command.end(), split->begin(), split->end());
   command.insert(command.end(), {"-o", output});
   return run(std::move(command));
@@ -65,6 +68,21 @@ EMSCRIPTEN_KEEPALIVE int zumora_web_schedule(const char* list, const char* optio
 // `zumora-cli batch BATCH OPTIONS -o OUTPUT`.
 EMSCRIPTEN_KEEPALIVE int zumora_web_batch(const char* batch, const char* options, const char* output) {
   return run_with_words({"batch", batch}, options, output);
+}
+
+// `zumora-cli catalogue --json`, printed to standard output.
+EMSCRIPTEN_KEEPALIVE int zumora_web_catalogue() {
+  const int status = run({"zumora-cli", "--catalogue", user_types, "catalogue", "--json"});
+  std::fflush(stdout);
+  return status;
+}
+
+// A catalogue type's view as a dialog's form (forms_json.h); the text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* zumora_web_catalogue_form(const char* id, const char* view) {
+  zumora::exporter::install_text_codecs();
+  static std::string answer;
+  answer = zumora::web::catalogue_form_json(id, view, user_types);
+  return answer.c_str();
 }
 
 // The dialogs' names in MAIN's menu order, one a line.

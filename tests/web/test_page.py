@@ -8,9 +8,11 @@ native program writes for the same request.
 Ends with "N passed, N failed" (one count per case).
 """
 import base64
+import json
 import os
 import time
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -97,11 +99,15 @@ call.then(bytes => {
 """
 
 
+# The native program reads no user folder of this machine's: the page has none either.
+NATIVE_ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="zumora-web-config-"))
+
+
 def native(cli, words, fmt, cwd):
     out = os.path.join(cwd, "out." + fmt)
     if os.path.exists(out):
         os.unlink(out)
-    r = subprocess.run([cli] + words + ["-o", out], cwd=cwd, capture_output=True)
+    r = subprocess.run([cli] + words + ["-o", out], cwd=cwd, capture_output=True, env=NATIVE_ENV)
     data = open(out, "rb").read() if r.returncode == 0 else None
     return r.returncode, data, r.stderr.decode()
 
@@ -369,6 +375,90 @@ def schedule_and_batch_ui(driver, cli, tmp, results):
                   "no file saved" if got is None else "%d bytes saved, %d from zumora-cli" % (len(got), len(data or b"")))
 
 
+USER_TYPE = os.path.join(ROOT, "tests", "web", "my-opening.toml")
+# A type file with a key TOML cannot read (line 2, column 8).
+BROKEN_TYPE = 'id = "half"\nname = = 1\n'
+
+
+def catalogue_ui(driver, cli, tmp, results):
+    """window.zumora.catalogue() is zumora-cli's listing; the 建具カタログ window draws a door and
+    a window as zumora-cli does; a dropped type is listed and drawn; a broken one is told."""
+    listing = subprocess.run([cli, "catalogue", "--json"], capture_output=True, env=NATIVE_ENV).stdout.decode()
+    got = driver.execute_script("return window.zumora.catalogue();")
+    results.check("catalogue() is what zumora-cli catalogue --json prints", got == listing and '"oyako-door"' in got,
+                  "%d characters from the page, %d from zumora-cli" % (len(got), len(listing)))
+
+    downloads = os.path.join(tmp, "downloads")
+    os.makedirs(downloads, exist_ok=True)
+    driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+    driver.find_element(By.ID, "open-catalogue").click()
+    wait_for(driver, "return document.querySelector('#catalogue-types option')")
+
+    def choose(type_id, view, release, box_key, value, fmt):
+        driver.execute_script(
+            "const t = document.getElementById('catalogue-types'); t.value = arguments[0];"
+            "t.dispatchEvent(new Event('change'));"
+            "const v = document.getElementById('catalogue-view'); v.value = arguments[1];"
+            "v.dispatchEvent(new Event('change'));"
+            "document.getElementById('release').value = arguments[2];", type_id, view, release)
+        box = driver.execute_script(
+            "return window.zumoraPage.dialog.form.boxes.find(b => b.key === arguments[0]).name", box_key)
+        field = driver.find_element(By.CSS_SELECTOR, "#dialog-window input[name=%s]" % box)
+        field.clear()
+        field.send_keys(value)
+        wait_for(driver, "return window.zumoraPage.requestLine('svg').includes(arguments[0]) &&"
+                         " document.querySelector('#preview svg')".replace("arguments[0]", repr(box_key + "=" + value)))
+        got = save_with(driver, "#downloads button[data-format=%s]" % fmt, type_id + "." + fmt, downloads)
+        line = driver.execute_script("return window.zumoraPage.requestLine(arguments[0])", fmt)
+        return line, got
+
+    for type_id, view, release, key, value, fmt in (("oyako-door", "plan50", "lt2000", "P", "850", "dxf"),
+                                                     ("tsukidashi-window", "elevation", "lt98", "H", "700", "scr")):
+        line, got = choose(type_id, view, release, key, value, fmt)
+        status, data, stderr = native(cli, ["draw"] + shlex.split(line), fmt, tmp)
+        results.check("the catalogue window's .%s of %s (%s) is zumora-cli's" % (fmt, type_id, view),
+                      status == 0 and got == data and ("--view " + view) in line and (key + "=" + value) in line,
+                      "%s: %s" % (line, "no file saved" if got is None else "%d bytes saved, %d from zumora-cli %s" % (
+                          len(got), len(data or b""), stderr)))
+
+    # A type of the user's own, chosen as a file: listed as zumora-cli lists a --catalogue folder's.
+    folder = os.path.join(tmp, "catalogue")
+    os.makedirs(folder)
+    shutil.copy(USER_TYPE, folder)
+    driver.find_element(By.ID, "catalogue-file").send_keys(USER_TYPE)
+    listed = wait_for(driver, "return document.querySelector('#catalogue-types option[value=\"my-opening\"]') &&"
+                              " document.querySelector('#catalogue-types option[value=\"my-opening\"]').textContent")
+    listing = subprocess.run([cli, "--catalogue", "catalogue", "catalogue", "--json"], cwd=tmp, capture_output=True,
+                             env=NATIVE_ENV).stdout.decode()
+    got = driver.execute_script("return window.zumora.catalogue();")
+    results.check("a chosen type file is listed, as zumora-cli --catalogue lists it",
+                  bool(listed) and "開口" in listed and got == listing and "catalogue/my-opening.toml" in got,
+                  "%r; %d characters from the page, %d from zumora-cli" % (listed, len(got), len(listing)))
+    line, got = choose("my-opening", "plan100", "lt98", "W", "1200", "dxf")
+    status, data, stderr = native(cli, ["--catalogue", "catalogue", "draw"] + shlex.split(line), "dxf", tmp)
+    results.check("the user's type drawn from the page is zumora-cli's drawing of it",
+                  status == 0 and got == data and line.startswith("my-opening "),
+                  "%s: %s" % (line, "no file saved" if got is None else "%d bytes saved, %d from zumora-cli %s" % (
+                      len(got), len(data or b""), stderr)))
+
+    # A broken file: zumora-cli's message, by file, line and column; drawing its type refused alike.
+    broken = os.path.join(tmp, "half.toml")
+    with open(broken, "w") as f:
+        f.write(BROKEN_TYPE)
+    shutil.copy(broken, folder)
+    driver.find_element(By.ID, "catalogue-file").send_keys(broken)
+    shown = wait_for(driver, "return document.getElementById('catalogue-notes').textContent")
+    listing = json.loads(subprocess.run([cli, "--catalogue", "catalogue", "catalogue", "--json"], cwd=tmp,
+                                        capture_output=True, env=NATIVE_ENV).stdout.decode())
+    expected = [l["error"] for l in listing["left_out"] if l["id"] == "half"]
+    results.check("a broken type file shows zumora-cli's message with its line and column",
+                  expected and shown == expected[0] and shown.startswith("catalogue/half.toml:2:8: "),
+                  "%r vs %r" % (shown, expected))
+    status, data, stderr = native(cli, ["--catalogue", "catalogue", "draw", "half"], "dxf", tmp)
+    page = driver.execute_async_script(JS_CALL, "draw", "half", "dxf")
+    compare(results, "drawing the broken file's type is refused as zumora-cli refuses it", page, status, data, stderr)
+
+
 def main(page_path, cli):
     results = Results()
     driver = browser()
@@ -399,6 +489,7 @@ def main(page_path, cli):
             calculator_ui(driver, results)
             draw_button_ui(driver, cli, tmp, results)
             schedule_and_batch_ui(driver, cli, tmp, results)
+            catalogue_ui(driver, cli, tmp, results)
     finally:
         driver.quit()
     print("%d passed, %d failed" % (results.passed, results.failed))
