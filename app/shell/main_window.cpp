@@ -64,6 +64,8 @@ constexpr MenuItem bar[] = {
     {"ﾍﾙﾌﾟ(&H)", Action::popup, {}, help_menu},
 };
 
+constexpr MenuItem catalogue_items[] = {separator, {"建具カタログ…", Action::open_catalogue}};
+
 constexpr DialogEntry entries[] = {
     {"frmW1_10", "1/100 引違窓"},       {"frmW2_10", "1/100 FIX窓"},
     {"frmW3_10", "1/100 片開き窓"},     {"frmW4_10", "1/100 回転窓"},
@@ -152,6 +154,7 @@ std::string version_label() {
 }
 
 std::span<const MenuItem> menu_bar() { return bar; }
+std::span<const MenuItem> catalogue_menu_items() { return catalogue_items; }
 std::span<const DialogEntry> dialog_entries() { return entries; }
 
 }  // namespace zumora::main_window

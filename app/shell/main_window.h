@@ -1,5 +1,6 @@
 #pragma once
 // The menu window MAIN and the About box as data: menu bar, buttons, fixed paths, identity.
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,7 @@ enum class Action {
   open_help,
   about,
   open_dialog,  // `dialog` names it
+  open_catalogue,
 };
 
 struct MenuItem {
@@ -60,6 +62,11 @@ std::string version_label();   // "ﾊﾞｰｼﾞｮﾝ 1.0.1"
 
 // The menu bar, left to right.
 std::span<const MenuItem> menu_bar();
+
+// The fitting catalogue's entry, put at the end of the 作図 menu (menu_bar()[draw_menu_index])
+// behind a separator by the Windows program. Kept out of menu_bar(), the dialogs' own menu.
+inline constexpr std::size_t draw_menu_index = 1;
+std::span<const MenuItem> catalogue_menu_items();
 
 // Every drawing dialog the menu can open, in menu order, built or not.
 struct DialogEntry {

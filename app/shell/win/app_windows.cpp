@@ -93,6 +93,9 @@ void MainWindow::build_menu(HMENU menu, std::span<const main_window::MenuItem> i
 void MainWindow::on_created() {
   HMENU bar = CreateMenu();
   build_menu(bar, main_window::menu_bar());
+  // The catalogue after the 作図 menu's dialogs (its items numbered after every other).
+  if (HMENU draw = GetSubMenu(bar, static_cast<int>(main_window::draw_menu_index)))
+    build_menu(draw, main_window::catalogue_menu_items());
   SetMenu(hwnd(), bar);
   // The menu bar takes room from the client area: grow the window to keep it.
   RECT frame{0, 0, px_x(form().client_width), px_y(form().client_height)};
@@ -123,6 +126,7 @@ void MainWindow::on_menu(int id) {
     case main_window::Action::open_help: return open_help(hwnd());
     case main_window::Action::about: return app_.show_about();
     case main_window::Action::open_dialog: return app_.open_dialog(item.dialog);
+    case main_window::Action::open_catalogue: return app_.open_catalogue();
     default: return;
   }
 }
@@ -172,7 +176,7 @@ void DialogWindow::on_button(const forms::Button& button) {
     message(hwnd(), std::string(link_lost_message), MB_ICONINFORMATION);
   // "壁に合わせる" on: the draw button that asks for the base point (LT 98) or the base-point
   // button (LT 2000) asks for the wall's three points instead.
-  const wall::WallBoxes* wall_boxes = wall::wall_boxes(form().name);
+  const wall::WallBoxes* wall_boxes = placed_boxes();
   const bool on_wall = wall_boxes && checked(wall::check_box_name) &&
                        (button.role == ButtonRole::draw_98 || button.role == ButtonRole::base_point_2000);
   routines_.run([&] {
@@ -181,11 +185,11 @@ void DialogWindow::on_button(const forms::Button& button) {
     Outcome outcome;
     if (on_wall) {
       std::vector<BoxWrite> written;
-      outcome = wall::run_on_wall(routine, *wall_boxes, read_fields(), control_, pause, written);
+      outcome = wall::run_on_wall(routine, *wall_boxes, routine_fields(), control_, pause, written);
       if (!closed_)
         for (const BoxWrite& w : written) set_box(w.box, w.text);
     } else {
-      outcome = execute(routine(read_fields()), control_, pause);
+      outcome = execute(routine(routine_fields()), control_, pause);
     }
     if (outcome.abandoned || closed_) return;
     report(outcome.error);

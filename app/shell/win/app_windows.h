@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/catalogue_window.h"
 #include "form_window.h"
 #include "orvessa_host.h"
 #include "shell/dialog.h"
 #include "shell/executor.h"
 #include "shell/link_notice.h"
 #include "shell/main_window.h"
+#include "shell/wall_placement.h"
 
 namespace zumora::win {
 
@@ -75,11 +77,40 @@ class DialogWindow : public LinkedWindow {
   void on_button(const forms::Button& button) override;
   void on_close() override;
   void on_destroyed() override { closed_ = true; }
+  // What the routines read, and the boxes a wall placement writes (none: no "壁に合わせる").
+  virtual Fields routine_fields() const { return read_fields(); }
+  virtual const wall::WallBoxes* placed_boxes() const { return wall::wall_boxes(form().name); }
 
  private:
   const Dialog& dialog_;
   bool closed_ = false;
   RoutineGate routines_;  // a click during a routine does not start another
+};
+
+// The fitting catalogue: the types, the view, a preview, and the chosen view's dialog beside
+// them (catalogue::CatalogueWindowForm). Choosing another type or view opens the window again.
+struct CatalogueFormHolder {
+  explicit CatalogueFormHolder(const catalogue::CatalogueDialog& chosen) : catalogue_form(chosen) {}
+  catalogue::CatalogueWindowForm catalogue_form;
+};
+
+class CatalogueWindow : private CatalogueFormHolder, public DialogWindow {
+ public:
+  CatalogueWindow(App& app, const catalogue::CatalogueDialog& chosen)
+      : CatalogueFormHolder(chosen), DialogWindow(app, catalogue_form.dialog()) {}
+
+ protected:
+  void on_created() override;
+  bool on_notify(int id, int code) override;
+  void paint_more(HDC dc) override;
+  Fields routine_fields() const override { return catalogue_form.routine_fields(read_fields()); }
+  const wall::WallBoxes* placed_boxes() const override { return catalogue_form.chosen().wall_boxes(); }
+
+ private:
+  RECT preview_pixels() const;
+  HWND types_ = nullptr, views_ = nullptr;
+  std::vector<catalogue::ViewKind> view_choices_;
+  Font list_font_;
 };
 
 class App {
@@ -91,6 +122,8 @@ class App {
   void show_about();
   void close_about();
   void open_dialog(std::string_view name);
+  // The catalogue window at a type (by id) and view; the first type's first view when empty.
+  void open_catalogue(std::string_view type_id = {}, catalogue::ViewKind view = catalogue::ViewKind::plan100);
   // "戻る": the dialog goes, MAIN comes back (and searches again).
   void back_to_main();
   // "終了": at once, even in the middle of a routine.
@@ -115,6 +148,7 @@ class App {
   std::unique_ptr<AboutWindow> about_;
   std::unique_ptr<DialogWindow> dialog_;
   std::vector<std::unique_ptr<FormWindow>> retired_;
+  bool catalogue_told_ = false;
 };
 
 }  // namespace zumora::win

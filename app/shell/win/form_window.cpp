@@ -333,6 +333,7 @@ void FormWindow::paint(HDC dc) {
               align | DT_NOPREFIX | DT_SINGLELINE);
     SelectObject(dc, old);
   }
+  paint_more(dc);
 }
 
 LRESULT CALLBACK FormWindow::procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -377,6 +378,7 @@ LRESULT FormWindow::handle(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
         on_menu(id);
         return 0;
       }
+      if (lparam != 0 && on_notify(id, HIWORD(wparam))) return 0;
       if (id == IDOK && default_button_ >= 0) return press(first_button_id + default_button_), 0;
       if (id == IDCANCEL && cancel_button_ >= 0) return press(first_button_id + cancel_button_), 0;
       if (HIWORD(wparam) == BN_CLICKED) press(id);

@@ -44,6 +44,10 @@ class FormWindow {
   virtual void on_created() {}
   virtual void on_button(const forms::Button&) {}
   virtual void on_menu(int) {}
+  // A notification from a control the subclass made itself; true when it was used.
+  virtual bool on_notify(int /*id*/, int /*code*/) { return false; }
+  // Painted after the form's own pictures and labels.
+  virtual void paint_more(HDC) {}
   // The close box. Default: unload.
   virtual void on_close() { unload(); }
   virtual void on_destroyed() {}

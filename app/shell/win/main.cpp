@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app_windows.h"
+#include "catalogue/catalogue_dialogs.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -28,6 +29,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (FAILED(OleInitialize(nullptr))) return 1;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
+
+  // The user's own catalogue types (%APPDATA%\Zumora\catalogue), read when first asked for.
+  if (const auto folder = catalogue::user_folder()) catalogue::use_folders({*folder});
 
   int code = 0;
   {

@@ -38,6 +38,13 @@ TEST(MainMenu, BarAndItsPlainMenus) {
                                       "1/100 両開窓", "-", "1/100 片開き扉", "1/100 両開扉"}));
 }
 
+TEST(MainMenu, TheCatalogueComesAfterTheDrawMenusEntriesBehindASeparator) {
+  EXPECT_EQ(menu_bar()[draw_menu_index].caption, "作図(&D)");
+  EXPECT_EQ(captions(catalogue_menu_items()), (std::vector<std::string>{"-", "建具カタログ…"}));
+  EXPECT_EQ(catalogue_menu_items()[0].action, Action::separator);
+  EXPECT_EQ(catalogue_menu_items()[1].action, Action::open_catalogue);
+}
+
 TEST(MainMenu, OpensEachOfThe22DialogsOnceAndTheBuiltOnesAgree) {
   std::vector<std::string> from_menu, from_catalogue;
   collect_dialogs(menu_bar(), from_menu);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "catalogue_drive.h"
 #include "driver.h"
 #include "shell/dialog.h"
 #include "shell/main_window.h"
@@ -54,6 +55,15 @@ int main(int argc, char** argv) {
     said(name);
     if (!click(window.hwnd(), "戻る")) return failed(name + " has no button 戻る");
     if (!(main = zumora.wait_main())) return failed("戻る did not bring MAIN back from " + name);
+  }
+  if (dialogs) {
+    // The catalogue window at a door with its swing in the preview.
+    const HWND catalogue = open_catalogue_at(zumora, "oyako-door", &failure);
+    if (!catalogue) return failed("catalogue: " + failure);
+    if (!screenshot("catalogue-window", catalogue)) return failed("no picture of the catalogue window");
+    said("catalogue-window");
+    if (!click(catalogue, "戻る")) return failed("the catalogue window has no button 戻る");
+    if (!(main = zumora.wait_main())) return failed("戻る did not bring MAIN back from the catalogue");
   }
 
   // The sliding window on the shipped layers: the layer set loaded, "指定画層", "９８作図".
