@@ -199,22 +199,13 @@ TEST(Catalogue, APlacedDoorsScriptCutsTheWallItIsReplayedOver) {
     TempFolder tmp;
     const CliRun r = run_cli(tmp, "draw oyako-door W=1200 P=800 --option LAYER=1 " + wall + " --flow " + flow + " -o door.scr");
     ASSERT_EQ(r.code, 0) << r.err;
-    auto script = std::make_shared<std::string>(read_file(tmp.file("door.scr")));
-    cadline::Cad cad(release, {.read = [script](const std::string&) { return std::optional(*script); }, .write = {}});
-    cad.type("LINE 2000,0 2000,3000  LINE 1820,0 1820,3000  filedia 0\r_script\r\"door.scr\"\r");
+    const cadline::Cad cad = replayed_over_wall(read_file(tmp.file("door.scr")), release);
     EXPECT_TRUE(cad.idle()) << cad.command_line();
 
     const Drawing d = draw_elements({request}, release == cadline::Release::LT98 ? Flow::lt98 : Flow::lt2000);
     ASSERT_TRUE(d.live) << d.error;
     std::vector<cadline::Entity> expected = with_cad_layers(d.live->cad().entities());
-    for (const auto& [a, b] : {std::pair<cadline::Point, cadline::Point>{{2000, 0}, {2000, 1000}},
-                               {{2000, 2200}, {2000, 3000}}, {{1820, 0}, {1820, 1000}}, {{1820, 2200}, {1820, 3000}}}) {
-      cadline::Entity face;
-      face.layer = "0";
-      face.a = a;
-      face.b = b;
-      expected.push_back(face);
-    }
+    for (const cadline::Entity& face : wall_faces_cut(1000, 2200)) expected.push_back(face);
     expect_same_entities(cad.entities(), expected);
   }
 }

@@ -628,22 +628,13 @@ TEST(Cli, AWallPlacementsScriptCutsTheWallItIsReplayedOver) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "") << "a script cuts the wall: nothing to note";
 
-    auto script = std::make_shared<std::string>(read_file(tmp.file("door.scr")));
-    cadline::Cad cad(release, {.read = [script](const std::string&) { return std::optional(*script); }, .write = {}});
-    cad.type("LINE 2000,0 2000,3000  LINE 1820,0 1820,3000  filedia 0\r_script\r\"door.scr\"\r");
+    const cadline::Cad cad = replayed_over_wall(read_file(tmp.file("door.scr")), release);
     EXPECT_TRUE(cad.idle()) << cad.command_line();
 
     const Drawing d = draw_elements({request}, release == cadline::Release::LT98 ? Flow::lt98 : Flow::lt2000);
     ASSERT_TRUE(d.live) << d.error;
     std::vector<cadline::Entity> expected = with_cad_layers(d.live->cad().entities());
-    for (const auto& [a, b] : {std::pair<cadline::Point, cadline::Point>{{2000, 0}, {2000, 1000}},
-                               {{2000, 1800}, {2000, 3000}}, {{1820, 0}, {1820, 1000}}, {{1820, 1800}, {1820, 3000}}}) {
-      cadline::Entity face;
-      face.layer = "0";
-      face.a = a;
-      face.b = b;
-      expected.push_back(face);
-    }
+    for (const cadline::Entity& face : wall_faces_cut(1000, 1800)) expected.push_back(face);
     expect_same_entities(cad.entities(), expected);
 
     // The door itself: the jambs across the wall at the opening's ends.
@@ -663,7 +654,7 @@ TEST(Cli, AWallPlacementsScriptCutsTheWallItIsReplayedOver) {
     write_file(tmp.file("doors.txt"), "frmW6_10 --option LAYER=1 " + wall + "\n");
     const CliRun batch = run_cli(tmp, std::string("batch doors.txt --flow ") + flow + " -o batch.scr");
     ASSERT_EQ(batch.code, 0) << batch.err;
-    EXPECT_EQ(read_file(tmp.file("batch.scr")), *script);
+    EXPECT_EQ(read_file(tmp.file("batch.scr")), read_file(tmp.file("door.scr")));
   }
 }
 

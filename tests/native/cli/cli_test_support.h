@@ -150,6 +150,29 @@ inline void expect_same_entities(const std::vector<cadline::Entity>& actual,
   for (const auto& e : left) ADD_FAILURE() << "unexpected " << describe(e);
 }
 
+// The wall the wall-placement tests replay their scripts over: faces along x 2000 and x 1820
+// from y 0 to 3000, then the script (read as door.scr) run in the CAD.
+inline cadline::Cad replayed_over_wall(const std::string& script, cadline::Release release) {
+  auto text = std::make_shared<std::string>(script);
+  cadline::Cad cad(release, {.read = [text](const std::string&) { return std::optional(*text); }, .write = {}});
+  cad.type("LINE 2000,0 2000,3000  LINE 1820,0 1820,3000  filedia 0\r_script\r\"door.scr\"\r");
+  return cad;
+}
+
+// That wall's faces with the opening from y `from` to y `to` cut out of both.
+inline std::vector<cadline::Entity> wall_faces_cut(double from, double to) {
+  std::vector<cadline::Entity> faces;
+  for (const double x : {2000.0, 1820.0})
+    for (const auto& [a, b] : {std::pair{0.0, from}, std::pair{to, 3000.0}}) {
+      cadline::Entity face;
+      face.layer = "0";
+      face.a = {x, a};
+      face.b = {x, b};
+      faces.push_back(face);
+    }
+  return faces;
+}
+
 #ifdef ZUMORA_CLI_PATH
 // The program run in the folder; arguments are shell words (UTF-8, as a terminal gives them).
 struct CliRun {
