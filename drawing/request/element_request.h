@@ -26,6 +26,9 @@ struct OptionChoice {
   std::string choice;  // index ("1") or the button caption ("指定画層")
 };
 
+// The side of a fitting its mark is drawn on: the room's (in) or the other (out).
+enum class MarkSide { in, out };
+
 struct ElementRequest {
   std::string dialog;  // "frmW1_10"
   std::vector<BoxValue> boxes;
@@ -40,6 +43,13 @@ struct ElementRequest {
   // A catalogue type's view (plan100, plan50, elevation); the dialog then names the type by
   // id or name. Without it a type draws its plan at 1/100 (or its elevation, if it has no plan).
   std::optional<std::string> view;
+  // The fitting's mark (記号 and 番号, "AW1" or "AW-1"); with one the element is written as a
+  // block reference carrying its data. Empty: drawn exactly as without.
+  std::string mark;
+  // The side of the fitting its mark is drawn on; unset: the room side a wall placement gives,
+  // else outside.
+  std::optional<MarkSide> mark_side;
+  std::string room;  // the room the fitting belongs to ("居間"), carried with the mark
 };
 
 // The routines of one element: a dialog with several symbols has one pair of draw buttons
