@@ -12,11 +12,6 @@
 namespace zumora::catalogue {
 namespace {
 
-std::string shown(const std::filesystem::path& file) {
-  const auto u8 = file.generic_u8string();
-  return exporter::utf8_to_cp932(std::string(u8.begin(), u8.end())).value_or(file.filename().string());
-}
-
 // The id a broken file meant, where its line "id = ..." can still be read; else its stem.
 std::string meant_id(std::string_view utf8, const std::filesystem::path& file) {
   std::istringstream lines{std::string(utf8)};
@@ -33,6 +28,12 @@ std::string meant_id(std::string_view utf8, const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+std::string shown(const std::filesystem::path& file) {
+  const auto u8 = file.generic_u8string();
+  return exporter::utf8_to_cp932(std::string(u8.begin(), u8.end())).value_or(file.filename().string());
+}
+
 
 Catalogue Catalogue::shipped() {
   Catalogue c;

@@ -51,6 +51,10 @@ class Catalogue {
   std::vector<std::string> notes_;
 };
 
+// A file's path as messages show it: the program's CP932 text (its name alone where the path
+// has a character CP932 lacks).
+std::string shown(const std::filesystem::path& file);
+
 // The user's own folder (see above); nothing where the environment names none.
 std::optional<std::filesystem::path> user_folder();
 

@@ -170,7 +170,7 @@ class Reader {
     }
     if (!t.view(ViewKind::plan100) && !t.view(ViewKind::elevation)) fail(views, "a type needs a plan100 or an elevation view");
     std::sort(t.views.begin(), t.views.end(), [](const View& a, const View& b) { return a.kind < b.kind; });
-    check_expressions(t, doc);
+    check_expressions(t);
     return t;
   }
 
@@ -277,20 +277,15 @@ class Reader {
         for (auto a : aligns) ok = ok || out.align == a;
         if (!ok) fail(*al, "align must be one of TL TC TR ML MC MR BL BC BR M C R");
       }
-      out.angle = al_angle(tt);
+      if (const auto* a = tt.get("angle")) out.angle = quantity(*a, "angle");
     }
     if (kinds != 1) fail(s, "a shape is exactly one of line, arc, circle or text");
     return out;
   }
 
-  Quantity al_angle(const toml::table& tt) const {
-    if (const auto* a = tt.get("angle")) return quantity(*a, "angle");
-    return constant(0);
-  }
-
   // Every expression worked out once with the defaults: a wrong name or a syntax error is
   // told now, at its place, and not when a user draws.
-  void check_expressions(const FittingType& t, const toml::table& doc) const {
+  void check_expressions(const FittingType& t) const {
     Scope scope(names_of(t));
     for (const auto& p : t.parameters) scope.set(p.key, p.initial);
     for (const auto& o : t.options) scope.set(o.key, o.initial);
@@ -304,7 +299,6 @@ class Reader {
         for (const Quantity* q : {&s.when, &s.repeat, &s.radius, &s.start, &s.sweep, &s.height, &s.angle}) check(*q);
         for (const auto& p : s.points) check(p.x), check(p.y);
       }
-    (void)doc;
   }
 
   std::filesystem::path file_;

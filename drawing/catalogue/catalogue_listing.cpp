@@ -31,7 +31,7 @@ std::string listing_text(const Catalogue& c) {
         choices += (k ? ", " : "") + std::to_string(k) + " " + o.choices[k];
       out += "  " + o.key + "  " + o.label + "  " + choices + " (default " + std::to_string(o.initial) + ")\n";
     }
-    out += "  file: " + exporter::utf8_to_cp932(file_of(t)).value_or(t.file.filename().string()) + "\n";
+    out += "  file: " + shown(t.file) + "\n";
   }
   for (const auto& n : c.notes()) out += "note: " + n + "\n";
   return out;

@@ -249,12 +249,19 @@ void App::close_about_box() {
 void App::open_dialog(std::string_view name) {
   const Dialog* dialog = find_dialog(name);
   if (!dialog || dialog_) return;
+  show_dialog(std::make_unique<DialogWindow>(*this, *dialog));
+}
+
+void App::show_dialog(std::unique_ptr<DialogWindow> window) {
   close_about();
-  if (main_) {
-    main_->unload();
-    retired_.push_back(std::move(main_));
-  }
-  dialog_ = std::make_unique<DialogWindow>(*this, *dialog);
+  const auto retire = [this](auto& window) {
+    if (!window) return;
+    window->unload();
+    retired_.push_back(std::move(window));
+  };
+  retire(main_);
+  retire(dialog_);
+  dialog_ = std::move(window);
   if (!dialog_->create(instance_, {})) {
     retired_.push_back(std::move(dialog_));
     show_main();

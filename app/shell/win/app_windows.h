@@ -143,6 +143,10 @@ class App {
   bool run_events_once(const DialogWindow& dialog);
 
  private:
+  // MAIN, the About box and the dialog now open go (retired, not freed: a routine of theirs
+  // may be on the stack); the window comes in the dialog's place, or MAIN where it fails.
+  void show_dialog(std::unique_ptr<DialogWindow> window);
+
   HINSTANCE instance_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<AboutWindow> about_;

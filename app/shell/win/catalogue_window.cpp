@@ -120,22 +120,7 @@ void App::open_catalogue(std::string_view type_id, catalogue::ViewKind view) {
   if (!type->view(view)) view = views.front();
   const catalogue::CatalogueDialog* chosen = catalogue::find_dialog(type->id, view);
   if (!chosen) return;
-  close_about();
-  if (main_) {
-    main_->unload();
-    retired_.push_back(std::move(main_));
-  }
-  if (dialog_) {
-    dialog_->unload();
-    retired_.push_back(std::move(dialog_));
-  }
-  dialog_ = std::make_unique<CatalogueWindow>(*this, *chosen);
-  if (!dialog_->create(instance_, {})) {
-    retired_.push_back(std::move(dialog_));
-    show_main();
-    return;
-  }
-  dialog_->show();
+  show_dialog(std::make_unique<CatalogueWindow>(*this, *chosen));
 }
 
 }  // namespace zumora::win
