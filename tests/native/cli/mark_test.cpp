@@ -9,6 +9,7 @@
 
 #include "cli_test_support.h"
 #include "export_job.h"
+#include "platform/text_codec.h"
 #include "request/element_arguments.h"
 #include "shell/fitting_mark.h"
 #include "writers/script_export.h"
@@ -122,7 +123,7 @@ TEST_P(MarkedScript, ReplayedMakesTheSameBlocksAndReferences) {
   const Drawing drawn = draw_elements(marked_batch(), rel.flow);
   ASSERT_NE(drawn.live, nullptr) << drawn.error;
   const cadline::Cad& cad = drawn.live->cad();
-  expect_same_entities(references(replayed.entities()), references(cad.entities()));
+  expect_same_entities(with_cad_layers(references(replayed.entities())), with_cad_layers(references(cad.entities())));
   ASSERT_EQ(replayed.blocks().size(), cad.blocks().size());
   for (std::size_t i = 0; i < cad.blocks().size(); ++i) {
     SCOPED_TRACE(cad.blocks()[i].name);
@@ -171,6 +172,22 @@ TEST(Marks, MarksReadAndRefused) {
       EXPECT_FALSE(why.empty()) << c.typed;
     }
   }
+}
+
+// A batch gives the mark, its side and the room in a line's words or a JSON object's members.
+TEST(Marks, ABatchGivesMarksInLinesAndJson) {
+  // Batch files are UTF-8.
+  for (const std::string& batch : {utf8(u8"frmW1_10 W=1800 --mark AW-2 --mark-side in --room 居間\n"),
+                                   utf8(u8R"([{"dialog": "frmW1_10", "fields": {"W": 1800}, "mark": "AW-2", "mark_side": "in", "room": "居間"}])")}) {
+    const ParsedBatch b = parse_batch(batch, utf8_to_cp932);
+    ASSERT_EQ(b.error, "") << batch;
+    ASSERT_EQ(b.elements.size(), 1u);
+    EXPECT_EQ(b.elements[0].mark, "AW-2");
+    EXPECT_EQ(b.elements[0].mark_side, MarkSide::in);
+    EXPECT_EQ(b.elements[0].room, "居間");
+  }
+  EXPECT_NE(parse_batch(R"([{"dialog": "frmW1_10", "mark_side": "up"}])", utf8_to_cp932).error.find("mark_side"),
+            std::string::npos);
 }
 
 TEST(Marks, RequestsThatCannotCarryAMarkAreRefused) {
