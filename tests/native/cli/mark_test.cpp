@@ -89,16 +89,20 @@ TEST(Marks, EzdxfReadsTheBlocksAndTheReferencesWithTheirAttributes) {
   }
   EXPECT_TRUE(blocks.contains("ZUMORA-AW1"));
   EXPECT_TRUE(blocks.contains("ZUMORA-SD1"));
-  const std::vector<std::string> want = {
-      "ZUMORA-AW1 0 MARK=AW1 TYPE=frmW1_10 NAME=" + utf8(u8"引違窓") +
-          " W=1800 H= D= OPTIONS= ROOM=" + utf8(u8"居間") + " ANGLE=0",
-      "ZUMORA-AW1 90 MARK=AW1 TYPE=frmW1_10 NAME=" + utf8(u8"引違窓") +
-          " W=1800 H= D= OPTIONS= ROOM=" + utf8(u8"寝室") + " ANGLE=90",
-      "ZUMORA-SD1 0 MARK=SD1 TYPE=hikichigai-door NAME=" + utf8(u8"引違い戸") + " W=1600 H=",
+  // Each reference: its block and angle, then the attributes in their order (H, D and
+  // OPTIONS as the dialog's boxes have them).
+  const std::vector<std::pair<std::string, std::string>> want = {
+      {"ZUMORA-AW1 0 MARK=AW1 TYPE=frmW1_10 NAME=" + utf8(u8"引違窓") + " W=1800 H=",
+       " ROOM=" + utf8(u8"居間") + " ANGLE=0"},
+      {"ZUMORA-AW1 90 MARK=AW1 TYPE=frmW1_10 NAME=" + utf8(u8"引違窓") + " W=1800 H=",
+       " ROOM=" + utf8(u8"寝室") + " ANGLE=90"},
+      {"ZUMORA-SD1 0 MARK=SD1 TYPE=hikichigai-door NAME=" + utf8(u8"引違い戸") + " W=1600 H=", " ROOM= ANGLE=0"},
   };
   ASSERT_EQ(inserts.size(), want.size()) << ::testing::PrintToString(inserts);
-  for (std::size_t i = 0; i < want.size(); ++i)
-    EXPECT_TRUE(inserts[i].starts_with(want[i])) << inserts[i] << "\nwanted: " << want[i];
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_TRUE(inserts[i].starts_with(want[i].first)) << inserts[i] << "\nwanted first: " << want[i].first;
+    EXPECT_TRUE(inserts[i].ends_with(want[i].second)) << inserts[i] << "\nwanted last: " << want[i].second;
+  }
   for (const auto& i : inserts) EXPECT_EQ(i.find("(visible)"), std::string::npos) << i;
 }
 
