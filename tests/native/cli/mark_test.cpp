@@ -24,13 +24,14 @@ ElementRequest request(const std::vector<std::string>& words) {
 }
 
 // Two fittings of one mark at different places and angles, a catalogue door with another
-// mark on a wall, and an unmarked window between them.
+// mark on the wall replayed_over_wall draws (its opening from y 1000 to 2600), and an
+// unmarked window between them.
 std::vector<ElementRequest> marked_batch() {
   return {
       request({"frmW1_10", "W=1800", "--mark", "AW-1", "--room", "居間", "--at", "0,0"}),
       request({"frmW1_10", "W=1800", "--at", "0,3000"}),
       request({"frmW1_10", "W=1800", "--mark", "aw1", "--room", "寝室", "--at", "6000,0", "--angle", "90"}),
-      request({"hikichigai-door", "W=1600", "--mark", "SD1", "--wall", "10000,0", "12000,0", "10000,-150"}),
+      request({"hikichigai-door", "W=1600", "--mark", "SD1", "--wall", "2000,1000", "2000,2800", "1820,1500"}),
   };
 }
 
@@ -96,7 +97,7 @@ TEST(Marks, EzdxfReadsTheBlocksAndTheReferencesWithTheirAttributes) {
        " ROOM=" + utf8(u8"居間") + " ANGLE=0"},
       {"ZUMORA-AW1 90 MARK=AW1 TYPE=frmW1_10 NAME=" + utf8(u8"引違窓") + " W=1800 H=",
        " ROOM=" + utf8(u8"寝室") + " ANGLE=90"},
-      {"ZUMORA-SD1 0 MARK=SD1 TYPE=hikichigai-door NAME=" + utf8(u8"引違い戸") + " W=1600 H=", " ROOM= ANGLE=0"},
+      {"ZUMORA-SD1 90 MARK=SD1 TYPE=hikichigai-door NAME=" + utf8(u8"引違い戸") + " W=1600 H=", " ROOM= ANGLE=90"},
   };
   ASSERT_EQ(inserts.size(), want.size()) << ::testing::PrintToString(inserts);
   for (std::size_t i = 0; i < want.size(); ++i) {
@@ -114,13 +115,14 @@ struct Release {
 
 class MarkedScript : public ::testing::TestWithParam<Release> {};
 
-// The .scr of a marked batch replayed in the release it was made for makes the same blocks
-// and the same references with the same values as the drawing it was written from.
+// The .scr of a marked batch replayed over its wall in the release it was made for makes the
+// same blocks and the same references with the same values as the drawing it was written
+// from; the wall, drawn before, stays out of every block.
 TEST_P(MarkedScript, ReplayedMakesTheSameBlocksAndReferences) {
   const Release& rel = GetParam();
   TempFolder tmp;
   ASSERT_EQ(export_to_file(marked_batch(), rel.flow, tmp.file("plan.scr")).error, "");
-  const cadline::Cad replayed = replay_script(read_file(tmp.file("plan.scr")), rel.release);
+  const cadline::Cad replayed = replayed_over_wall(read_file(tmp.file("plan.scr")), rel.release);
   expect_no_complaints(replayed);
   ASSERT_TRUE(replayed.idle()) << cadline::cp932_to_utf8(replayed.command_line());
 
@@ -135,8 +137,10 @@ TEST_P(MarkedScript, ReplayedMakesTheSameBlocksAndReferences) {
     expect_same_entities(with_cad_layers(replayed.blocks()[i].entities), with_cad_layers(cad.blocks()[i].entities));
     EXPECT_EQ(replayed.blocks()[i].attributes.size(), std::size(marks::attribute_tags));
   }
-  // Every entity drawn belongs to a reference or is the unmarked window.
-  expect_same_entities(with_cad_layers(replayed.entities()), with_cad_layers(cad.entities()));
+  // Every entity drawn belongs to a reference or is the unmarked window or the cut wall.
+  std::vector<cadline::Entity> want = with_cad_layers(cad.entities());
+  for (const cadline::Entity& face : wall_faces_cut(1000, 2600)) want.push_back(face);
+  expect_same_entities(with_cad_layers(replayed.entities()), want);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRelease, MarkedScript,

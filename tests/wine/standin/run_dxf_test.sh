@@ -9,12 +9,12 @@ root=$(cd "$(dirname "$0")/../../.." && pwd)
 mkdir -p "$out"
 dxf=$out/line.dxf
 rm -f "$dxf" "$out"/marked*.dxf "$out"/marked*.scr
-# Two fittings of one mark (at 0 and 90 degrees), an unmarked one, a catalogue door on a wall.
+# Two fittings of one mark (at 0 and 90 degrees), an unmarked one, a catalogue door.
 printf '%s\n' \
   'frmW1_10 W=1800 --mark AW-1 --room 居間' \
   'frmW1_10 W=1800 --at 0,3000' \
   'frmW1_10 W=1800 --mark AW1 --room 寝室 --at 6000,0 --angle 90' \
-  'hikichigai-door W=1600 --mark SD1 --wall 10000,0 12000,0 10000,-150' >"$out/marked.txt"
+  'hikichigai-door W=1600 --mark SD1 --at 10000,0' >"$out/marked.txt"
 for flow in lt98 lt2000; do
   (cd "$out" && bash "$root/tools/wine-run.sh" "$cli" batch marked.txt --flow $flow -o "marked-$flow.scr")
 done
