@@ -95,7 +95,7 @@ std::string LiveDrawing::draw(const ResolvedElement& e) {
 std::string LiveDrawing::same_as_before(const ResolvedMark& m) const {
   const auto it = marks_.find(m.mark.text());
   if (it == marks_.end() || it->second == m.identity) return {};
-  return "the mark " + m.mark.text() + " is already on another kind or size of fitting in this drawing: give this one a mark of its own";
+  return "the mark " + m.mark.text() + " is already on another fitting in this drawing (another type, size, options or side of its symbol): give this one a mark of its own";
 }
 
 // Where the symbol goes: the element drawn once more on its own, at 0,0 and unturned, gives
