@@ -97,7 +97,8 @@ TEST(Marks, EzdxfReadsTheBlocksAndTheReferencesWithTheirAttributes) {
        " ROOM=" + utf8(u8"居間") + " ANGLE=0"},
       {"ZUMORA-AW1 90 MARK=AW1 TYPE=frmW1_10 NAME=" + utf8(u8"引違窓") + " W=1800 H=",
        " ROOM=" + utf8(u8"寝室") + " ANGLE=90"},
-      {"ZUMORA-SD1 90 MARK=SD1 TYPE=hikichigai-door NAME=" + utf8(u8"引違い戸") + " W=1600 H=", " ROOM= ANGLE=90"},
+      // P3 left of P1->P2: the door is turned round, its angle -90 (the reference's 270).
+      {"ZUMORA-SD1 270 MARK=SD1 TYPE=hikichigai-door NAME=" + utf8(u8"引違い戸") + " W=1600 H=", " ROOM= ANGLE=-90"},
   };
   ASSERT_EQ(inserts.size(), want.size()) << ::testing::PrintToString(inserts);
   for (std::size_t i = 0; i < want.size(); ++i) {
