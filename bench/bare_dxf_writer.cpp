@@ -163,6 +163,9 @@ BareDxf bare_dxf(const cadline::Cad& cad, double scale) {
         if (h != 0 || v != 0) p = integer(p, 72, h), p = point(p, 11, e.insert), p = integer(p, 73, v);
         break;
       }
+      case Kind::Insert:  // the benches draw no marked fittings
+      case Kind::AttributeDefinition:
+        break;
     }
   }
   p = text(p, 0, "ENDSEC"), p = text(p, 0, "EOF");

@@ -79,6 +79,9 @@ bool dxflib_write(const cadline::Cad& cad, double scale, const std::string& path
                       by_layer);
         break;
       }
+      case Kind::Insert:  // the benches draw no marked fittings
+      case Kind::AttributeDefinition:
+        break;
     }
   }
   w.sectionEnd();

@@ -96,7 +96,7 @@ class BreakCommand : public Command {
       }
     }
     if (!nearest) return true;  // nothing in the pick box: asked again
-    if (nearest->kind != Entity::Kind::Line) {
+    if (nearest->kind != Entity::Kind::Line || nearest->owner != 0) {  // a block's line is the block's
       s.message("このオブジェクトは部分削除できません.");
       return true;
     }

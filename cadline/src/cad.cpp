@@ -97,6 +97,7 @@ std::vector<std::string> Cad::layers() const {
   return names;
 }
 const std::vector<Layer>& Cad::layer_table() const { return impl_->session.layers(); }
+const std::vector<Block>& Cad::blocks() const { return impl_->session.blocks(); }
 Release Cad::release() const { return impl_->session.release; }
 bool Cad::idle() const { return impl_->session.idle(); }
 std::string Cad::drawing_name() const { return impl_->session.drawing_name; }
@@ -108,10 +109,10 @@ std::uint32_t layer_rgb(const Cad& cad, const std::string& layer) {
   return plot_rgb(7, Background::light);
 }
 
-std::string to_dxf(const Cad& cad) { return detail::dxf_text(cad.entities(), cad.layer_table()); }
+std::string to_dxf(const Cad& cad) { return detail::dxf_text(cad.entities(), cad.layer_table(), cad.blocks()); }
 std::string to_dxf(const Cad& cad, const PictureStyle& style) {
   const double scale = std::isfinite(style.scale) && style.scale > 0 ? style.scale : 50;
-  return detail::dxf_text(cad.entities(), cad.layer_table(), {.linetype_scale = scale, .looks = style.looks});
+  return detail::dxf_text(cad.entities(), cad.layer_table(), cad.blocks(), {.linetype_scale = scale, .looks = style.looks});
 }
 PictureFrame picture_frame(const Cad& cad) { return detail::picture_frame(cad.entities()); }
 std::string to_svg(const Cad& cad, const PictureStyle& style) {

@@ -111,5 +111,8 @@ std::unique_ptr<Command> make_dxfout();
 std::unique_ptr<Command> make_layer();
 std::unique_ptr<Command> make_linetype();
 std::unique_ptr<Command> make_break();
+std::unique_ptr<Command> make_block();
+std::unique_ptr<Command> make_attdef();
+std::unique_ptr<Command> make_insert();
 
 }  // namespace cadline::detail

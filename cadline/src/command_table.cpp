@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "command.h"
+#include "session.h"
 #include "text.h"
 #include "variables.h"
 
@@ -80,10 +81,24 @@ const Entry* find(std::string_view name) {
   return it != kByKey.end() && it->key == *key ? it->entry : nullptr;
 }
 
+// The block commands on the command line: LT 2000 opens a dialog for the plain names (not
+// modelled: they are unknown here) and types them with a leading "-"; the releases before it
+// have only the plain names.
+std::unique_ptr<Command> make_block_command(const Session& s, std::string_view name) {
+  const bool hyphen = !name.empty() && name.front() == '-';
+  if (hyphen != (s.release == Release::LT2000)) return nullptr;
+  const std::string plain = upper(hyphen ? name.substr(1) : name);
+  if (plain == "BLOCK") return make_block();
+  if (plain == "ATTDEF") return make_attdef();
+  if (plain == "INSERT") return make_insert();
+  return nullptr;
+}
+
 }  // namespace
 
-std::unique_ptr<Command> make_command(const Session&, std::string_view name) {
+std::unique_ptr<Command> make_command(const Session& s, std::string_view name) {
   if (const Entry* e = find(name)) return e->make();
+  if (auto block = make_block_command(s, name)) return block;
   if (is_variable(name)) return make_setvar(upper(name));
   return nullptr;
 }

@@ -142,6 +142,9 @@ TextAlign align_of(const std::string& j) {
   return {h, v, h * 0.5, v == 3 ? 1.0 : v == 2 ? 0.5 : 0.0};
 }
 
+void write_attribute(DxfWriter& w, const Attribute& a, bool definition);
+void write_insert(DxfWriter& w, const Entity& e);
+
 void write_entity(DxfWriter& w, const Entity& e) {
   switch (e.kind) {
     case Entity::Kind::Line:
@@ -182,7 +185,56 @@ void write_entity(DxfWriter& w, const Entity& e) {
       }
       break;
     }
+    case Entity::Kind::Insert:
+      write_insert(w, e);
+      break;
+    case Entity::Kind::AttributeDefinition:
+      if (!e.attributes.empty()) write_attribute(w, e.attributes.front(), true);
+      break;
   }
+}
+
+// An attribute (ATTRIB) or its definition (ATTDEF, with its prompt): a text with a tag.
+void write_attribute(DxfWriter& w, const Attribute& a, bool definition) {
+  w.tag(0, definition ? "ATTDEF" : "ATTRIB");
+  w.tag(8, a.layer.empty() ? std::string_view("0") : std::string_view(a.layer));
+  w.point(10, a.insert);
+  w.tag(40, a.height);
+  w.tag(1, a.value);
+  if (definition) w.tag(3, a.prompt);
+  w.tag(2, a.tag);
+  w.tag(70, a.invisible ? 1 : 0);
+  w.tag(50, a.rotation_deg);
+  w.tag(7, text_style);
+}
+
+// A block reference with its attributes following it; its entities in world coordinates
+// (owned by it) are not written: the BLOCKS section holds them once.
+void write_insert(DxfWriter& w, const Entity& e) {
+  w.tag(0, "INSERT");
+  w.tag(8, e.layer);
+  if (!e.attributes.empty()) w.tag(66, 1);
+  w.tag(2, e.text);
+  w.point(10, e.insert);
+  w.tag(50, e.rotation_deg);
+  if (e.attributes.empty()) return;
+  for (const Attribute& a : e.attributes) write_attribute(w, a, false);
+  w.tag(0, "SEQEND");
+  w.tag(8, e.layer);
+}
+
+// A block definition: its base point at 0,0, its entities and attribute definitions.
+void write_block(DxfWriter& w, const Block& b) {
+  w.tag(0, "BLOCK");
+  w.tag(8, "0");
+  w.tag(2, b.name);
+  w.tag(70, b.attributes.empty() ? 0 : 2);
+  w.point(10, {});
+  w.tag(3, b.name);
+  for (const Entity& e : b.entities) write_entity(w, e);
+  for (const Attribute& a : b.attributes) write_attribute(w, a, true);
+  w.tag(0, "ENDBLK");
+  w.tag(8, "0");
 }
 
 // A style of the pair Japanese AutoCAD LT ships and falls back to: txt.shx for single-byte
@@ -234,8 +286,8 @@ void write_linetype(DxfWriter& w, const std::string& name) {
 
 }  // namespace
 
-void write_dxf(const std::vector<Layer>& layers, const std::optional<Box>& extents, const DxfStyle& style,
-               const EachEntity& each, const TextSink& sink) {
+void write_dxf(const std::vector<Layer>& layers, const std::vector<Block>& blocks, const std::optional<Box>& extents,
+               const DxfStyle& style, const EachEntity& each, const TextSink& sink) {
   DxfWriter w(sink);
   const Box box = extents.value_or(Box{});
 
@@ -286,11 +338,13 @@ void write_dxf(const std::vector<Layer>& layers, const std::optional<Box>& exten
 
   w.tag(0, "SECTION");
   w.tag(2, "BLOCKS");
+  for (const Block& b : blocks) write_block(w, b);
   w.tag(0, "ENDSEC");
 
   w.tag(0, "SECTION");
   w.tag(2, "ENTITIES");
   each([&](const Entity& e) {
+    if (e.owner != 0) return;  // its block reference stands for it
     write_entity(w, e);
     w.maybe_flush();
   });
@@ -298,11 +352,12 @@ void write_dxf(const std::vector<Layer>& layers, const std::optional<Box>& exten
   w.tag(0, "EOF");
 }
 
-std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers, const DxfStyle& style) {
+std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers,
+                     const std::vector<Block>& blocks, const DxfStyle& style) {
   std::string out;
   // About 140 bytes an entity (a line's eight tags), so the text seldom grows.
   out.reserve(4096 + entities.size() * 160);
-  write_dxf(layers, extents(entities), style, cadline::each_of(entities), [&](std::string_view chunk) { out += chunk; });
+  write_dxf(layers, blocks, extents(entities), style, cadline::each_of(entities), [&](std::string_view chunk) { out += chunk; });
   return out;
 }
 

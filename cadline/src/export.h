@@ -17,12 +17,13 @@ struct DxfStyle {
   double linetype_scale = 1;
   LayerLooks looks;
 };
-void write_dxf(const std::vector<Layer>& layers, const std::optional<Box>& extents, const DxfStyle& style,
-               const EachEntity& each, const TextSink& sink);
+void write_dxf(const std::vector<Layer>& layers, const std::vector<Block>& blocks, const std::optional<Box>& extents,
+               const DxfStyle& style, const EachEntity& each, const TextSink& sink);
 void write_svg(const std::vector<Layer>& layers, const std::optional<Box>& extents, const PictureStyle& style,
                const EachEntity& each, const TextSink& sink);
 PictureFrame picture_frame(const std::optional<Box>& extents);
-std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers, const DxfStyle& style = {});
+std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers,
+                     const std::vector<Block>& blocks, const DxfStyle& style = {});
 std::string svg_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers,
                      const PictureStyle& style);
 PictureFrame picture_frame(const std::vector<Entity>& entities);

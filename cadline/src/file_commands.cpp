@@ -71,7 +71,7 @@ class DxfoutCommand : public FileCommand {
     std::string name = unquote(in.text);
     if (name.empty()) name = default_name(s, ".dxf");
     name = with_extension(name, ".dxf");
-    bool written = s.files.write && s.files.write(name, dxf_text(s.entities(), s.layers()));
+    bool written = s.files.write && s.files.write(name, dxf_text(s.entities(), s.layers(), s.blocks()));
     s.message(written ? "DXF ファイル \"" + name + "\" を書き出しました."
                       : "ファイル \"" + name + "\" に書き込めません.");
     return false;

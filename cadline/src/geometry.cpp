@@ -78,6 +78,8 @@ std::vector<Point> outline(const Entity& e) {
       break;
     }
     case Entity::Kind::Text:
+    case Entity::Kind::Insert:
+    case Entity::Kind::AttributeDefinition:
       pts = {e.insert};
       break;
   }
@@ -106,6 +108,8 @@ double distance_to(const Entity& e, Point p) {
       return std::min(distance(p, s), distance(p, t));
     }
     case Entity::Kind::Text:
+    case Entity::Kind::Insert:
+    case Entity::Kind::AttributeDefinition:
       return distance(p, e.insert);
   }
   return 1e300;

@@ -45,7 +45,7 @@ class SelectCommand : public Command {
           Box box = box_of(corner_, *p);
           std::vector<std::uint32_t> found;
           for (const Entity& e : s.entities())
-            if (area == Area::Window ? inside(e, box) : crosses(e, box)) found.push_back(e.handle);
+            if (e.owner == 0 && (area == Area::Window ? inside(e, box) : crosses(e, box))) found.push_back(e.handle);
           apply(s, found);
           step_ = Step::Objects;
         } else {
@@ -65,7 +65,8 @@ class SelectCommand : public Command {
     std::string kw = in.picked ? "" : upper(strip_underscore(in.text));
     if (kw == "ALL") {
       std::vector<std::uint32_t> all;
-      for (const Entity& e : s.entities()) all.push_back(e.handle);
+      for (const Entity& e : s.entities())
+        if (e.owner == 0) all.push_back(e.handle);
       apply(s, all);
     } else if (kw == "W" || kw == "WINDOW") {
       area_ = Area::Window;
@@ -75,7 +76,10 @@ class SelectCommand : public Command {
       step_ = Step::FirstCorner;
     } else if (kw == "L" || kw == "LAST") {
       std::vector<std::uint32_t> last;
-      if (!s.entities().empty()) last.push_back(s.entities().back().handle);
+      // The last object drawn: a block reference rather than the entities it shows.
+      const auto& all = s.entities();
+      const auto it = std::find_if(all.rbegin(), all.rend(), [](const Entity& e) { return e.owner == 0; });
+      if (it != all.rend()) last.push_back(it->handle);
       apply(s, last);
     } else if (kw == "P" || kw == "PREVIOUS") {
       std::vector<std::uint32_t> prev;
@@ -90,6 +94,7 @@ class SelectCommand : public Command {
       const Entity* nearest = nullptr;
       double best = s.pick_tolerance;
       for (const Entity& e : s.entities()) {
+        if (e.owner != 0) continue;
         double d = distance_to(e, *p);
         if (d <= best) {
           best = d;

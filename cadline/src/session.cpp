@@ -344,6 +344,21 @@ Entity* Session::entity(std::uint32_t handle) {
   return it == entities_.end() ? nullptr : &*it;
 }
 
+const Block* Session::find_block(std::string_view name) const {
+  for (const Block& b : blocks_)
+    if (iequals(b.name, name)) return &b;
+  return nullptr;
+}
+
+void Session::define_block(Block block) {
+  for (Block& b : blocks_)
+    if (iequals(b.name, block.name)) {
+      b = std::move(block);
+      return;
+    }
+  blocks_.push_back(std::move(block));
+}
+
 Layer* Session::find_layer(std::string_view name) {
   const auto it = layer_index_.find(name);
   return it == layer_index_.end() ? nullptr : &layers_[it->second];

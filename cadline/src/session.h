@@ -59,12 +59,19 @@ class Session {
   void remove_entity(std::uint32_t handle);
   Entity* entity(std::uint32_t handle);   // none when there is no such entity
   const std::vector<Entity>& entities() const { return entities_; }
+  // The next handle add_entity gives (a block reference names it in its entities).
+  std::uint32_t next_handle() const { return next_handle_; }
   std::vector<Entity> take_entities() { return std::exchange(entities_, {}); }
   bool running_script() const { return script_depth_ > 0; }
   void run_script_after(std::string content) { script_after_ = std::move(content); }
   // SELECT's Previous set.
   std::vector<std::uint32_t> previous_set;
   double pick_tolerance = 10;
+
+  // --- blocks ---
+  const Block* find_block(std::string_view name) const;
+  void define_block(Block block);  // a block of that name (any case) is replaced
+  const std::vector<Block>& blocks() const { return blocks_; }
 
   // --- layers and variables ---
   Layer* find_layer(std::string_view name);
@@ -85,6 +92,9 @@ class Session {
   double textsize = 2.5;
   double text_rotation = 0;
   double circle_radius = 0;
+  int aflags = 0;  // the modes ATTDEF starts from (1: invisible)
+  int attreq = 1;  // INSERT asks for attribute values
+  int attdia = 0;  // ... in a dialog (not modelled: the values are asked on the command line)
   std::string drawing_name = "Drawing1.dwg";
 
  private:
@@ -106,6 +116,7 @@ class Session {
   std::vector<Entity> entities_;
   std::uint32_t next_handle_ = 1;
   std::vector<Layer> layers_;
+  std::vector<Block> blocks_;
   // Where each layer is in layers_, by its name in any case: layers are looked up for every
   // layer step and entity. Layers are only ever added (make_layer), never renamed or removed.
   std::unordered_map<std::string, std::size_t, FoldedHash, FoldedEqual> layer_index_;

@@ -29,7 +29,8 @@ void widen(std::optional<Extents>& extents, const Entity& e) {
 
 void write_dxf(const StreamedDrawing& d, const PictureStyle& style, const TextSink& out) {
   const double scale = std::isfinite(style.scale) && style.scale > 0 ? style.scale : 50;
-  detail::write_dxf(d.layers, box_of(d.extents), {.linetype_scale = scale, .looks = style.looks}, d.each, out);
+  static const std::vector<Block> no_blocks;
+  detail::write_dxf(d.layers, d.blocks ? *d.blocks : no_blocks, box_of(d.extents), {.linetype_scale = scale, .looks = style.looks}, d.each, out);
 }
 
 void write_svg(const StreamedDrawing& d, const PictureStyle& style, const TextSink& out) {

@@ -130,6 +130,9 @@ void write_svg(const std::vector<Layer>& layers, const std::optional<Box>& exten
         out += ">" + xml_escape(cp932_to_utf8(e.text)) + "</text>\n";
         break;
       }
+      case Entity::Kind::Insert:               // its entities follow it, drawn as they are
+      case Entity::Kind::AttributeDefinition:  // a block's data, not its picture
+        break;
     }
     if (out.size() >= chunk_bytes) {
       sink(out);

@@ -63,6 +63,12 @@ std::optional<std::string> set_positive(double& target, std::string_view v) {
 const std::vector<Variable>& table() {
   static const std::vector<Variable> vars = {
       {"ACADVER", [](const Session& s) { return acadver(s.release); }, {}},
+      {"AFLAGS", [](const Session& s) { return std::to_string(s.aflags); },
+       [](Session& s, std::string_view v) { return set_int(s.aflags, v, 0, 15); }},
+      {"ATTDIA", [](const Session& s) { return std::to_string(s.attdia); },
+       [](Session& s, std::string_view v) { return set_int(s.attdia, v, 0, 1); }},
+      {"ATTREQ", [](const Session& s) { return std::to_string(s.attreq); },
+       [](Session& s, std::string_view v) { return set_int(s.attreq, v, 0, 1); }},
       {"CLAYER", [](const Session& s) { return s.current_layer(); },
        [](Session& s, std::string_view v) -> std::optional<std::string> {
          const Layer* l = s.find_layer(v);

@@ -13,13 +13,27 @@ namespace fs = std::filesystem;
 
 using Kind = cadline::Entity::Kind;
 
-// An entity as stored: this fixed part, then its layer, justification and text.
+// An entity as stored: this fixed part, then its layer, justification and text, then its
+// attributes (a block reference's), each a fixed part and its texts.
 struct Record {
   double numbers[13];  // every number a format writes, in the order of numbers_of
   std::uint32_t handle;
+  std::uint32_t owner;
   std::uint32_t sizes[3];  // layer, justify, text
+  std::uint32_t attributes;
   std::uint8_t kind;
 };
+
+struct AttributeRecord {
+  double numbers[4];       // insert x, y, height, rotation
+  std::uint32_t sizes[4];  // tag, prompt, value, layer
+  std::uint8_t invisible;
+};
+
+std::string* attribute_texts(cadline::Attribute& a, std::size_t i) {
+  std::string* texts[] = {&a.tag, &a.prompt, &a.value, &a.layer};
+  return texts[i];
+}
 
 void numbers_of(const cadline::Entity& e, double (&n)[13]) {
   const double v[13] = {e.a.x, e.a.y, e.b.x, e.b.y, e.center.x, e.center.y, e.radius,
@@ -87,11 +101,19 @@ void EntitySpill::add(const cadline::Entity& e) {
   Record r{};
   numbers_of(e, r.numbers);
   r.handle = e.handle;
+  r.owner = e.owner;
+  r.attributes = static_cast<std::uint32_t>(e.attributes.size());
   r.kind = static_cast<std::uint8_t>(e.kind);
   const std::string* strings[] = {&e.layer, &e.justify, &e.text};
   for (std::size_t i = 0; i < 3; ++i) r.sizes[i] = static_cast<std::uint32_t>(strings[i]->size());
   buffer_.assign(reinterpret_cast<const char*>(&r), sizeof r);
   for (const std::string* text : strings) buffer_ += *text;
+  for (cadline::Attribute a : e.attributes) {
+    AttributeRecord ar{{a.insert.x, a.insert.y, a.height, a.rotation_deg}, {}, a.invisible ? std::uint8_t(1) : std::uint8_t(0)};
+    for (std::size_t i = 0; i < 4; ++i) ar.sizes[i] = static_cast<std::uint32_t>(attribute_texts(a, i)->size());
+    buffer_.append(reinterpret_cast<const char*>(&ar), sizeof ar);
+    for (std::size_t i = 0; i < 4; ++i) buffer_ += *attribute_texts(a, i);
+  }
   put(buffer_.data(), buffer_.size());
   cadline::widen(extents_, e);
   ++count_;
@@ -108,12 +130,27 @@ void EntitySpill::each(const cadline::EntityVisitor& visit) {
     if (!get(&r, sizeof r)) return;
     e.kind = static_cast<Kind>(r.kind);
     e.handle = r.handle;
+    e.owner = r.owner;
     set_numbers(e, r.numbers);
     buffer_.resize(std::size_t(r.sizes[0]) + r.sizes[1] + r.sizes[2]);
     if (!get(buffer_.data(), buffer_.size())) return;
     e.layer.assign(buffer_, 0, r.sizes[0]);
     e.justify.assign(buffer_, r.sizes[0], r.sizes[1]);
     e.text.assign(buffer_, std::size_t(r.sizes[0]) + r.sizes[1], r.sizes[2]);
+    e.attributes.resize(r.attributes);
+    for (cadline::Attribute& a : e.attributes) {
+      AttributeRecord ar;
+      if (!get(&ar, sizeof ar)) return;
+      a.insert = {ar.numbers[0], ar.numbers[1]};
+      a.height = ar.numbers[2];
+      a.rotation_deg = ar.numbers[3];
+      a.invisible = ar.invisible != 0;
+      for (std::size_t i = 0; i < 4; ++i) {
+        std::string& text = *attribute_texts(a, i);
+        text.resize(ar.sizes[i]);
+        if (!get(text.data(), text.size())) return;
+      }
+    }
     visit(e);
   }
   // Further entities go after the ones there.

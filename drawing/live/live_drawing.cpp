@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <cadline/streamed.h>
+
 #include "writers/number_format.h"
 #include "shell/field_read.h"
 #include "shell/number_text.h"
@@ -60,6 +62,11 @@ std::string LiveDrawing::draw(const ResolvedElement& e) {
 
   base_ = e.at;
   std::string error;
+  if (e.mark) {
+    if (std::string refused = same_as_before(*e.mark); !refused.empty()) return name + ": " + refused;
+    error = run({marks::head_steps(), {}});
+    if (!error.empty()) return name + ": " + error;
+  }
   const NumericReadLog reads;
   if (flow_ == Flow::lt98) {
     if (!e.routines.draw_98) return name + ": no LT 98 draw routine";
@@ -77,7 +84,55 @@ std::string LiveDrawing::draw(const ResolvedElement& e) {
   if (!at_prompt()) return name + ": the routine left a command running (" + cad.command_line() + ")";
   if (cad.entities().size() == entities_before) return name + ": the routine drew nothing";
   if (turn) cad.type("_UCS\r_W\r");
+  if (e.mark) {
+    if (std::string marked = draw_mark(e); !marked.empty()) return name + ": " + marked;
+    if (!at_prompt()) return name + ": the mark left a command running (" + cad.command_line() + ")";
+  }
   if (e.wall) walls_.push_back(*e.wall);
+  return {};
+}
+
+std::string LiveDrawing::same_as_before(const ResolvedMark& m) const {
+  const auto it = marks_.find(m.mark.text());
+  if (it == marks_.end() || it->second == m.identity) return {};
+  return "the mark " + m.mark.text() + " is already on another fitting in this drawing (another type, size, options or side of its symbol): give this one a mark of its own";
+}
+
+// Where the symbol goes: the element drawn once more on its own, at 0,0 and unturned, gives
+// its extent across the opening; the symbol stands clear of it on the side asked for.
+std::optional<cadline::Point> LiveDrawing::symbol_place(const ResolvedElement& e, double scale, MarkSide side) const {
+  ResolvedElement alone = e;
+  alone.mark.reset();
+  alone.wall.reset();
+  alone.at = {};
+  alone.fields.set(plan_angle_box, "0");
+  LiveDrawing probe(flow_);
+  if (!probe.draw(alone).empty()) return std::nullopt;
+  std::optional<cadline::Extents> box;
+  for (const cadline::Entity& entity : probe.cad().entities()) cadline::widen(box, entity);
+  if (!box) return std::nullopt;
+  const double clear = scale * (marks::symbol_radius_mm + 2);
+  return cadline::Point{(box->min.x + box->max.x) / 2, side == MarkSide::out ? box->max.y + clear : box->min.y - clear};
+}
+
+std::string LiveDrawing::draw_mark(const ResolvedElement& e) {
+  const ResolvedMark& m = *e.mark;
+  const auto symbol = symbol_place(e, m.scale, m.side);
+  if (!symbol) return "the place of its mark could not be found";
+  marks::MarkedFitting f;
+  f.mark = m.mark;
+  f.values = m.values;
+  f.base = {e.at.x, e.at.y};
+  f.angle_deg = numeric_read(e.fields.text(plan_angle_box));
+  f.symbol = {symbol->x, symbol->y};
+  f.scale = m.scale;
+  f.layer_mode = m.layer_mode;
+  f.redefine = marks_.contains(m.mark.text());
+  f.lt2000 = flow_ == Flow::lt2000;
+  const StepList steps = marks::tail_steps(f);
+  if (steps.stopped()) return steps.error;
+  if (std::string error = run(steps); !error.empty()) return error;
+  marks_.emplace(m.mark.text(), m.identity);
   return {};
 }
 

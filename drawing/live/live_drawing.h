@@ -2,6 +2,8 @@
 // A cadline interpreter driven the way the live program drives AutoCAD LT: the dialog's step
 // lists go through the program's executor to the control's calls (CadControl), and the
 // user's part (picking the base point) is played by typing the point at the Id prompt.
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,9 @@ class LiveDrawing {
   std::string type_base_point(cadline::Cad& cad) const;
   bool at_prompt() const;
   void back_to_prompt();
+  std::string same_as_before(const ResolvedMark& mark) const;
+  std::optional<cadline::Point> symbol_place(const ResolvedElement& e, double scale, MarkSide side) const;
+  std::string draw_mark(const ResolvedElement& e);
   void note_misread_boxes(const std::string& dialog, const ResolvedElement& e, const std::vector<NumericRead>& reads);
 
   Flow flow_;
@@ -52,6 +57,7 @@ class LiveDrawing {
   std::vector<std::string> warnings_;
   std::vector<std::string> misread_;
   std::vector<wall::Placement> walls_;
+  std::map<std::string, std::string> marks_;  // the marks drawn: mark -> what its fittings are
 };
 
 }  // namespace zumora::exporter

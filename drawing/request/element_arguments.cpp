@@ -54,6 +54,12 @@ std::optional<cadline::Point> parse_point(std::string_view text) {
   return cadline::Point{*x, *y};
 }
 
+std::optional<MarkSide> parse_mark_side(std::string_view text) {
+  if (text == "in") return MarkSide::in;
+  if (text == "out") return MarkSide::out;
+  return std::nullopt;
+}
+
 std::optional<Flow> parse_flow(std::string_view text) {
   if (text == "lt98" || text == "LT98" || text == "98") return Flow::lt98;
   if (text == "lt2000" || text == "LT2000" || text == "2000") return Flow::lt2000;
@@ -70,6 +76,9 @@ ParsedElement parse_element(const std::vector<std::string>& words) {
                                    {"--angle", "--angle needs a value"},
                                    {"--button", "--button needs a value"},
                                    {"--view", "--view needs a value: plan100, plan50 or elevation"},
+                                   {"--mark", "--mark needs a value: the fitting's mark, e.g. AW1"},
+                                   {"--mark-side", "--mark-side needs a value: in or out"},
+                                   {"--room", "--room needs a value: the room's name"},
                                    {"--wall", "--wall needs three points: P1 P2 P3, each X,Y", false, 3}});
   const CommandLine line = [&] {
     const std::scoped_lock hold(lock);
@@ -107,6 +116,12 @@ ParsedElement parse_element(const std::vector<std::string>& words) {
   }
   r.button = line.value("--button");
   r.view = line.value("--view");
+  if (const auto v = line.value("--mark")) r.mark = *v;
+  if (const auto v = line.value("--mark-side")) {
+    r.mark_side = parse_mark_side(*v);
+    if (!r.mark_side) return {{}, "--mark-side wants in or out, not " + quoted(*v)};
+  }
+  if (const auto v = line.value("--room")) r.room = *v;
   for (const std::string& w : line.rest) {
     if (w.size() > 1 && w.starts_with("-")) {
       return {{}, "unknown option " + quoted(w)};
@@ -228,8 +243,17 @@ std::string element_from_object(const json::Object& o, ElementRequest& r, const 
       std::string v;
       if (!t || !convert(*t, v)) return "\"view\" must be plan100, plan50 or elevation";
       r.view = v;
+    } else if (key == "mark" || key == "room") {
+      const auto t = text_of(value);
+      std::string v;
+      if (!t || !convert(*t, v)) return quoted(key) + " must be a text";
+      (key == "mark" ? r.mark : r.room) = v;
+    } else if (key == "mark_side") {
+      const auto t = text_of(value);
+      r.mark_side = t ? parse_mark_side(*t) : std::nullopt;
+      if (!r.mark_side) return "\"mark_side\" must be \"in\" or \"out\"";
     } else {
-      return "unknown member " + quoted(key) + " (dialog, fields, options, at, angle, button, wall, view)";
+      return "unknown member " + quoted(key) + " (dialog, fields, options, at, angle, button, wall, view, mark, mark_side, room)";
     }
   }
   if (r.dialog.empty()) return "no \"dialog\"";

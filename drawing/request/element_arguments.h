@@ -1,8 +1,9 @@
 #pragma once
 // An element written as words, the same on the command line and in a batch file:
 //   DIALOG [BOX=VALUE ...] [--option GROUP=INDEX ...] [--at X,Y] [--angle A] [--button NAME]
+//          [--mark AW1 [--mark-side in|out] [--room NAME]]
 // and batch files: one element a line in that form, or a JSON array of such strings or of
-// objects {"dialog", "fields", "options", "at", "angle", "button"}.
+// objects {"dialog", "fields", "options", "at", "angle", "button", "mark", "mark_side", "room"}.
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ ParsedElement parse_element(const std::vector<std::string>& words);
 std::optional<double> parse_number(std::string_view text);   // whole text, finite
 std::optional<cadline::Point> parse_point(std::string_view text);  // "X,Y"
 std::optional<Flow> parse_flow(std::string_view text);        // lt98 | lt2000
+std::optional<MarkSide> parse_mark_side(std::string_view text);  // in | out
 
 // UTF-8 text -> CP932; none when not representable.
 using ToCp932 = std::function<std::optional<std::string>(std::string_view)>;

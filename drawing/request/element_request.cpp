@@ -1,4 +1,5 @@
 #include "request/element_request.h"
+#include "request/element_mark.h"
 
 #include <charconv>
 #include <map>
@@ -366,6 +367,8 @@ Resolution resolve(const ElementRequest& request) {
       out.ucs_angle = *request.angle;
     }
   }
+  const wall::WallBoxes* plan_boxes = fitting ? fitting->wall_boxes() : wall::wall_boxes(request.dialog);
+  if (std::string e = resolve_mark(request, fitting, plan_boxes, out); !e.empty()) return {{}, std::move(e)};
   return {std::move(out), {}};
 }
 

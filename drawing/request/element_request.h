@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/dialog.h"
+#include "shell/fitting_mark.h"
 #include "shell/fields.h"
 #include "shell/wall_placement.h"
 #include <cadline/cad.h>
@@ -70,6 +71,19 @@ struct GivenBox {
   std::string named;
 };
 
+// A marked element's data for its block (see shell/fitting_mark.h); where its symbol goes is
+// found once the element is drawn.
+struct ResolvedMark {
+  marks::Mark mark;
+  std::vector<std::string> values;  // one for each of marks::attribute_tags (CP932)
+  MarkSide side = MarkSide::out;
+  double scale = 100;               // the drawing's scale denominator
+  std::string layer_mode = "0";     // the element's LAYER choice, for its symbol
+  // What makes two fittings of one mark the same (type, boxes, options, side): a second one
+  // must be the same to be a reference to the same block.
+  std::string identity;
+};
+
 struct ResolvedElement {
   const Dialog* dialog = nullptr;
   Fields fields;
@@ -82,6 +96,8 @@ struct ResolvedElement {
   double ucs_angle = 0;  // only for simple dialogs
   // Placed on a wall: `at` and the angle (and wall thickness) boxes come from it.
   std::optional<wall::Placement> wall = std::nullopt;
+  // Marked: drawn as a block reference with the mark's symbol and data.
+  std::optional<ResolvedMark> mark = std::nullopt;
 };
 
 struct Resolution {

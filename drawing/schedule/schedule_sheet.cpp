@@ -101,6 +101,9 @@ Box extent_of(const std::vector<Entity>& entities) {
         add(x + w, y + h);
         break;
       }
+      case Entity::Kind::Insert:               // its entities follow it and count
+      case Entity::Kind::AttributeDefinition:  // invisible data
+        break;
     }
   }
   return b;

@@ -45,9 +45,9 @@ std::optional<double> parse_scale(std::string_view text) {
 
 std::string write_drawing(const DrawingContent& d, Format format, const PictureOptions& picture,
                           const cadline::TextSink& sink) {
-  const cadline::StreamedDrawing streamed{d.cad.layer_table(), d.extents, d.each};
+  const cadline::StreamedDrawing streamed{d.cad.layer_table(), d.extents, d.each, &d.cad.blocks()};
   switch (format) {
-    case Format::scr: return write_script(d.each, d.walls, sink);
+    case Format::scr: return write_script(d.each, d.walls, sink, d.cad.release() == cadline::Release::LT2000);
     case Format::dxf: {
       CadLayerNamesInDxf renamed(d.cad.layers(), sink);
       cadline::write_dxf(streamed, {.scale = picture.scale, .looks = shipped_layer_looks()},

@@ -29,6 +29,8 @@ const char* kind_name(cadline::Entity::Kind k) {
     case cadline::Entity::Kind::Arc: return "arc";
     case cadline::Entity::Kind::Circle: return "circle";
     case cadline::Entity::Kind::Text: return "text";
+    case cadline::Entity::Kind::Insert: return "insert";
+    case cadline::Entity::Kind::AttributeDefinition: return "attribute_definition";
   }
   return "?";
 }
@@ -58,7 +60,24 @@ Json entity(const cadline::Entity& e) {
       out["justify"] = text(e.justify.empty() ? "L" : e.justify);
       out["text"] = text(e.text);
       break;
+    case Kind::Insert: {
+      // A block reference: its entities follow it in world coordinates (their "owner" its
+      // handle), its attributes by tag.
+      out["block"] = text(e.text);
+      out["insert"] = point(e.insert);
+      out["rotation"] = number(e.rotation_deg);
+      out["handle"] = e.handle;
+      Json attributes = Json::object();
+      for (const cadline::Attribute& a : e.attributes) attributes[text(a.tag)] = text(a.value);
+      out["attributes"] = std::move(attributes);
+      break;
+    }
+    case Kind::AttributeDefinition:
+      out["insert"] = point(e.insert);
+      if (!e.attributes.empty()) out["tag"] = text(e.attributes.front().tag);
+      break;
   }
+  if (e.owner != 0) out["owner"] = e.owner;
   return out;
 }
 

@@ -130,6 +130,9 @@ void draw_entity(cairo_t* cr, const cadline::Entity& e) {
       cairo_arc(cr, e.center.x, e.center.y, e.radius, radians(e.start_deg), radians(e.end_deg));
       break;
     case K::Text: draw_text(cr, e); return;
+    case K::Insert:               // its entities follow it, drawn as they are
+    case K::AttributeDefinition:  // a block's data, not its picture
+      return;
   }
   cairo_stroke(cr);
 }

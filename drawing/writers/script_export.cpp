@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "writers/layer_names.h"
 #include "writers/number_format.h"
@@ -102,10 +103,104 @@ void write_entity(Writer& w, const cadline::Entity& e) {
       w.point(e.center);
       w.line(exact_number(e.radius));
       break;
-    case Kind::Text:
-      break;  // TextRun
+    case Kind::Text:  // TextRun
+    case Kind::Insert:  // BlockRun
+    case Kind::AttributeDefinition:
+      break;
   }
 }
+
+cadline::Point turned(cadline::Point p, double deg) {
+  const double a = deg * std::numbers::pi / 180;
+  return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
+}
+
+// A block reference made as a user of the release makes it: before its entities everything
+// drawn is selected; after them, in the reference's own frame (the UCS turned by its angle),
+// the attribute definitions, the block of all but that selection, and the reference with its
+// values. A block made earlier in the script is redefined by the same picture.
+class BlockRun {
+ public:
+  BlockRun(Writer& w, bool lt2000) : w_(w), lt2000_(lt2000) {}
+
+  void begin(const cadline::Entity& insert) {
+    w_.line("_SELECT");
+    w_.line("_ALL");
+    w_.line("");
+    insert_ = insert;
+    open_ = true;
+  }
+  bool open() const { return open_; }
+
+  // `layer`: the current layer as the script made it, which this changes.
+  void end(std::string& layer) {
+    if (!open_) return;
+    open_ = false;
+    const cadline::Entity& e = insert_;
+    const double angle = e.rotation_deg;
+    const auto local = [&](cadline::Point p) { return turned(p, -angle); };
+    w_.line("_UCS");
+    w_.line("_Z");
+    w_.line(exact_number(angle));
+    for (const cadline::Attribute& a : e.attributes) {
+      make_layer_current(a.layer.empty() ? e.layer : a.layer, layer);
+      w_.line("_SETVAR");
+      w_.line("AFLAGS");
+      w_.line(a.invisible ? "1" : "0");
+      w_.line(lt2000_ ? "_-ATTDEF" : "_ATTDEF");
+      w_.line("");  // the modes as AFLAGS has them
+      w_.line(a.tag);
+      w_.line(a.tag);  // its prompt
+      w_.line("");     // no default: the reference is given every value
+      w_.point(local(a.insert));
+      w_.line(exact_number(a.height));
+      w_.line(exact_number(a.rotation_deg - angle));
+    }
+    w_.line("_SETVAR");
+    w_.line("AFLAGS");
+    w_.line("0");
+    w_.line(lt2000_ ? "_-BLOCK" : "_BLOCK");
+    w_.line(e.text);
+    if (!made_.insert(e.text).second) w_.line("_Y");  // made before: redefined
+    w_.point(local(e.insert));
+    w_.line("_ALL");
+    w_.line("_R");
+    w_.line("_P");
+    w_.line("");
+    make_layer_current(e.layer, layer);
+    w_.line("_SETVAR");
+    w_.line("ATTREQ");
+    w_.line("1");
+    w_.line("_SETVAR");
+    w_.line("ATTDIA");
+    w_.line("0");
+    w_.line(lt2000_ ? "_-INSERT" : "_INSERT");
+    w_.line(e.text);
+    w_.point(local(e.insert));
+    w_.line("1");
+    w_.line("1");
+    w_.line("0");
+    for (const cadline::Attribute& a : e.attributes) w_.line(a.value);
+    w_.line("_UCS");
+    w_.line("_W");
+  }
+
+ private:
+  void make_layer_current(const std::string& wanted, std::string& layer) {
+    if (layer == wanted) return;
+    w_.line("_-LAYER");
+    w_.line("_M");
+    w_.line(cad_layer_name(wanted));
+    w_.line("");
+    layer = wanted;
+  }
+
+  Writer& w_;
+  bool lt2000_;
+  bool open_ = false;
+  cadline::Entity insert_;
+  std::set<std::string> made_;
+};
 
 }  // namespace
 
@@ -116,7 +211,7 @@ std::optional<std::string> script_refuses(const cadline::Entity& e) {
 }
 
 std::string write_script(const cadline::EachEntity& each, const std::vector<wall::Placement>& walls,
-                         const cadline::TextSink& sink) {
+                         const cadline::TextSink& sink, bool lt2000) {
   Writer w(sink);
   w.line("_UCS");
   w.line("_W");
@@ -138,6 +233,7 @@ std::string write_script(const cadline::EachEntity& each, const std::vector<wall
     }
   }
   TextRun texts(w);
+  BlockRun block(w, lt2000);
   std::string layer;  // the current layer's name as the script made it; none before the first entity
   bool any_layer = false;
   std::string error;
@@ -147,6 +243,16 @@ std::string write_script(const cadline::EachEntity& each, const std::vector<wall
       error = std::move(*refused);
       return;
     }
+    if (e.owner == 0 && block.open()) {
+      texts.close();
+      block.end(layer);
+    }
+    if (e.kind == cadline::Entity::Kind::Insert) {
+      texts.close();
+      block.begin(e);
+      return;
+    }
+    if (e.kind == cadline::Entity::Kind::AttributeDefinition) return;  // only inside a block, made there
     if (!any_layer || layer != e.layer) {
       texts.close();
       w.line("_-LAYER");
@@ -166,15 +272,16 @@ std::string write_script(const cadline::EachEntity& each, const std::vector<wall
   });
   if (!error.empty()) return error;
   texts.close();
+  block.end(layer);
   // Running snaps as the live program leaves them.
   w.line("_-OSNAP");
   w.line("END,MID,INT,CEN,NOD,INS,PER");
   return {};
 }
 
-ScriptText to_script(const std::vector<cadline::Entity>& entities, const std::vector<wall::Placement>& walls) {
+ScriptText to_script(const std::vector<cadline::Entity>& entities, const std::vector<wall::Placement>& walls, bool lt2000) {
   std::string text;
-  std::string error = write_script(cadline::each_of(entities), walls, [&](std::string_view chunk) { text += chunk; });
+  std::string error = write_script(cadline::each_of(entities), walls, [&](std::string_view chunk) { text += chunk; }, lt2000);
   if (!error.empty()) return {{}, std::move(error)};
   return {std::move(text), {}};
 }

@@ -20,11 +20,14 @@ struct ScriptText {
 
 // `walls`: elements placed on walls, whose faces are cut (BREAK, each face chosen at the middle of
 // its opening, then the jambs) before anything is drawn, so that no new line is chosen instead.
-ScriptText to_script(const std::vector<cadline::Entity>& entities, const std::vector<wall::Placement>& walls = {});
+// `lt2000`: block references (marked fittings) are made with the commands of LT 2000
+// (-BLOCK, -ATTDEF, -INSERT) rather than LT 98's; a drawing without them is the same for both.
+ScriptText to_script(const std::vector<cadline::Entity>& entities, const std::vector<wall::Placement>& walls = {},
+                     bool lt2000 = false);
 // The same script into `sink` a piece at a time; "" or why the drawing cannot be a script,
 // found at the entity that cannot be typed (what went into the sink until then is no script).
 std::string write_script(const cadline::EachEntity& each, const std::vector<wall::Placement>& walls,
-                         const cadline::TextSink& sink);
+                         const cadline::TextSink& sink, bool lt2000 = false);
 // Why an entity cannot be typed in a script, if it cannot: a caller may check each entity as
 // it is drawn, before any file is opened.
 std::optional<std::string> script_refuses(const cadline::Entity& e);

@@ -4,9 +4,11 @@ model space must hold exactly the expected lines (in either direction) when any 
 
     check_dxf.py file.dxf --line x1,y1,x2,y2 [--line ...] [--layer NAME]
                  [--count TYPE=N ...] [--text STRING ...]
+                 [--insert BLOCK=N ...] [--attrib TAG=VALUE ...]
 
 --count checks the number of entities of another type (ARC, CIRCLE, TEXT); --text that a
-TEXT entity holds exactly that string.
+TEXT entity holds exactly that string; --insert the number of references to a block (which
+must be defined); --attrib that some reference has an invisible attribute of that value.
 """
 import argparse
 import math
@@ -26,6 +28,8 @@ def main():
     parser.add_argument("--layer", help="layer every expected line is on")
     parser.add_argument("--count", action="append", default=[], help="TYPE=N")
     parser.add_argument("--text", action="append", default=[], help="content of a TEXT entity")
+    parser.add_argument("--insert", action="append", default=[], help="BLOCK=N")
+    parser.add_argument("--attrib", action="append", default=[], help="TAG=VALUE")
     args = parser.parse_args()
 
     try:
@@ -58,6 +62,20 @@ def main():
     for text in args.text:
         if text not in texts:
             failures.append(f"no TEXT {text!r} (texts: {texts!r})")
+
+    inserts = [e for e in doc.modelspace() if e.dxftype() == "INSERT"]
+    for item in args.insert:
+        name, _, number = item.partition("=")
+        if name not in doc.blocks:
+            failures.append(f"no block {name}")
+        found = sum(1 for e in inserts if e.dxf.name == name)
+        if found != int(number):
+            failures.append(f"{found} references to {name}, expected {number}")
+    attribs = [(a.dxf.tag, a.dxf.text, a.is_invisible) for e in inserts for a in e.attribs]
+    for item in args.attrib:
+        tag, _, value = item.partition("=")
+        if (tag, value, True) not in attribs:
+            failures.append(f"no invisible attribute {tag}={value!r} (attributes: {attribs!r})")
 
     for f in failures:
         print("check_dxf:", f)

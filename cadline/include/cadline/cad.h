@@ -25,8 +25,21 @@ struct Point {
   double x = 0, y = 0;
 };
 
+// An attribute of a block reference (ATTRIB), or of a block's definition (ATTDEF: `value` is
+// its default), placed as a text.
+struct Attribute {
+  std::string tag;         // "MARK"
+  std::string prompt;      // what INSERT asks for it (ATTDEF only)
+  std::string value;       // CP932
+  Point insert;            // the text's start point
+  double height = 0;
+  double rotation_deg = 0;
+  bool invisible = false;
+  std::string layer;
+};
+
 struct Entity {
-  enum class Kind { Line, Arc, Circle, Text };
+  enum class Kind { Line, Arc, Circle, Text, Insert, AttributeDefinition };
   Kind kind = Kind::Line;
   std::string layer;       // layer name, "0" by default
   Point a, b;              // Line: start and end (world)
@@ -34,12 +47,27 @@ struct Entity {
   double radius = 0;       // Arc, Circle
   double start_deg = 0;    // Arc: counter-clockwise from start_deg to end_deg (world degrees)
   double end_deg = 0;
-  Point insert;            // Text: the point given for its justification
+  Point insert;            // Text: the point given for its justification; Insert: where the block's base point lies
   double height = 0;       // Text
-  double rotation_deg = 0; // Text, world degrees
+  double rotation_deg = 0; // Text, Insert: world degrees
   std::string justify;     // Text: "" (left) or the option letters typed ("C", "M", "R", "BL", ...)
-  std::string text;        // Text content (CP932)
+  std::string text;        // Text content (CP932); Insert: the block's name
   std::uint32_t handle = 0;  // unique per drawing, never reused
+  // A block reference's entities stand in the drawing in world coordinates right after its
+  // Insert, owned by it (its handle), so that every picture draws them as they are; a DXF
+  // writes the reference instead. 0: an entity of the drawing itself.
+  std::uint32_t owner = 0;
+  // Insert: its attributes (ATTRIB), in the order of the block's definitions.
+  // AttributeDefinition: one element, the definition (ATTDEF).
+  std::vector<Attribute> attributes;
+};
+
+// A block definition: entities in the block's own coordinates (its base point at 0,0) and
+// its attribute definitions in the order INSERT asks for them.
+struct Block {
+  std::string name;
+  std::vector<Entity> entities;
+  std::vector<Attribute> attributes;
 };
 
 struct Layer {
@@ -102,6 +130,7 @@ class Cad {
   const std::string& current_layer() const;
   std::vector<std::string> layers() const;   // in creation order, "0" first
   const std::vector<Layer>& layer_table() const;
+  const std::vector<Block>& blocks() const;  // in definition order
   const std::vector<std::string>& linetypes() const;  // loaded, "CONTINUOUS" first
   Release release() const;
   bool idle() const;                         // at the command prompt, nothing running

@@ -31,6 +31,7 @@ struct StreamedDrawing {
   const std::vector<Layer>& layers;
   std::optional<Extents> extents;  // of every entity `each` hands over
   EachEntity each;
+  const std::vector<Block>* blocks = nullptr;  // the definitions its block references name
 };
 // As to_dxf(cad, style) and to_svg(cad, style).
 void write_dxf(const StreamedDrawing& drawing, const PictureStyle& style, const TextSink& out);

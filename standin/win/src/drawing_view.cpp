@@ -93,6 +93,9 @@ void paint(HWND view) {
       case Entity::Kind::Text:
         draw_text(dc, t, e);
         break;
+      case Entity::Kind::Insert:               // its entities follow it, drawn as they are
+      case Entity::Kind::AttributeDefinition:  // data, not picture
+        break;
     }
   }
   buffer.present();

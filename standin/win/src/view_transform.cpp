@@ -42,6 +42,9 @@ Extents extents_of(const std::vector<Entity>& entities) {
         e.add({en.insert.x - en.height * std::sin(a), en.insert.y + en.height * std::cos(a)});
         break;
       }
+      case Entity::Kind::Insert:               // its entities follow it
+      case Entity::Kind::AttributeDefinition:  // data, not picture
+        break;
     }
   }
   return e;

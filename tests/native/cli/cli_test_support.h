@@ -99,6 +99,18 @@ inline bool same_entity(const cadline::Entity& a, const cadline::Entity& b) {
     case K::Text:
       return near(a.insert, b.insert) && near(a.height, b.height) && near_angle(a.rotation_deg, b.rotation_deg) &&
              a.justify == b.justify && a.text == b.text;
+    case K::Insert: {
+      if (!near(a.insert, b.insert) || !near_angle(a.rotation_deg, b.rotation_deg) || a.text != b.text ||
+          a.attributes.size() != b.attributes.size())
+        return false;
+      for (std::size_t i = 0; i < a.attributes.size(); ++i)
+        if (a.attributes[i].tag != b.attributes[i].tag || a.attributes[i].value != b.attributes[i].value ||
+            a.attributes[i].invisible != b.attributes[i].invisible || !near(a.attributes[i].insert, b.attributes[i].insert))
+          return false;
+      return true;
+    }
+    case K::AttributeDefinition:
+      return near(a.insert, b.insert) && a.text == b.text;
   }
   return false;
 }
@@ -117,6 +129,13 @@ inline std::string describe(const cadline::Entity& e) {
     case K::Text:
       s << "TEXT " << e.justify << " " << e.insert.x << "," << e.insert.y << " h" << e.height << " r"
         << e.rotation_deg << " \"" << cadline::cp932_to_utf8(e.text) << "\"";
+      break;
+    case K::Insert:
+      s << "INSERT " << e.text << " " << e.insert.x << "," << e.insert.y << " r" << e.rotation_deg;
+      for (const auto& a : e.attributes) s << " " << a.tag << "=" << cadline::cp932_to_utf8(a.value);
+      break;
+    case K::AttributeDefinition:
+      s << "ATTDEF " << e.text << " " << e.insert.x << "," << e.insert.y;
       break;
   }
   return s.str();

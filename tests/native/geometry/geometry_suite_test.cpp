@@ -151,6 +151,10 @@ std::string describe(const Entity& e) {
       std::snprintf(buf, sizeof buf, "text %s at (%.6f,%.6f) h %.6f rot %.6f", e.justify.c_str(), e.insert.x,
                     e.insert.y, e.height, e.rotation_deg);
       return std::string(buf) + " \"" + e.text + "\" on " + e.layer + " (world)";
+    case Entity::Kind::Insert:
+    case Entity::Kind::AttributeDefinition:
+      std::snprintf(buf, sizeof buf, "block data at (%.6f,%.6f)", e.insert.x, e.insert.y);
+      break;
   }
   return std::string(buf) + " on " + e.layer + " (world)";
 }
@@ -242,6 +246,10 @@ void expect_features(const std::vector<Entity>& drawn, const Features& want, boo
       case Entity::Kind::Text:
         take(e.insert.x, e.insert.y);
         texts.push_back(e.text);
+        break;
+      case Entity::Kind::Insert:  // no dialog draws one unmarked
+      case Entity::Kind::AttributeDefinition:
+        ADD_FAILURE() << "block data in an unmarked element";
         break;
     }
   }

@@ -15,6 +15,8 @@ namespace standin_test {
 struct Paths {
   std::string bin;  // Windows path of the folder holding standin.exe
   std::string dxf;  // Windows path the DXF test writes
+  // A marked batch's script for each release and where its DXF goes (Windows paths).
+  std::string marked_98, marked_98_dxf, marked_2000, marked_2000_dxf;
 };
 Paths& paths();
 
