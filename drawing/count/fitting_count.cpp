@@ -104,10 +104,10 @@ std::pair<std::string, std::string> split_mark(std::string_view mark) {
 // frmW1_50_2), an elevation dialog itself, or a catalogue type's id; else the type as written.
 std::string elevation_of(const std::string& type) {
   if (const Dialog* d = find_dialog(type)) {
-    const std::string name = d->form->name;
+    const std::string name(d->form->name);
     if (name.ends_with("_50_2")) return name;
     if (const auto under = name.find('_'); under != std::string::npos)
-      if (const Dialog* e = find_dialog(name.substr(0, under) + "_50_2")) return e->form->name;
+      if (const Dialog* e = find_dialog(name.substr(0, under) + "_50_2")) return std::string(e->form->name);
   }
   if (const catalogue::FittingType* t = catalogue::active_catalogue().find(type)) return t->id;
   return type;
