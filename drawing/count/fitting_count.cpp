@@ -354,11 +354,11 @@ CountResult count_fittings(const std::vector<PlanFile>& plans) {
 }
 
 std::string count_csv(const CountResult& result) {
-  std::string out = "記号,番号,姿図,寸法,オプション,数量,場所\r\n";
+  std::string out = "記号,番号,姿図,寸法,オプション,数量,場所,見込\r\n";
   out = exporter::cp932_to_utf8(out);
   for (const auto& m : result.marks)
     out += csv_field(m.code) + "," + csv_field(m.number) + "," + csv_field(m.elevation) + "," + csv_field(fields_of(m)) +
-           "," + csv_field(m.options) + "," + std::to_string(m.count) + "," + csv_field(rooms_of(m)) + "\r\n";
+           "," + csv_field(m.options) + "," + std::to_string(m.count) + "," + csv_field(rooms_of(m)) + "," + csv_field(m.d) + "\r\n";
   return out;
 }
 
@@ -369,7 +369,7 @@ std::string count_json(const CountResult& result) {
     out += std::string(i ? ",\n " : "\n ") + "{\"code\": " + json_string(m.code) + ", \"number\": " + json_string(m.number) +
            ", \"dialog\": " + json_string(m.elevation) + ", \"fields\": " + json_string(fields_of(m)) +
            ", \"options\": " + json_string(m.options) + ", \"count\": " + std::to_string(m.count) +
-           ", \"place\": " + json_string(rooms_of(m)) + "}";
+           ", \"place\": " + json_string(rooms_of(m)) + ", \"depth\": " + json_string(m.d) + "}";
   }
   return out + (result.marks.empty() ? "]\n" : "\n]\n");
 }

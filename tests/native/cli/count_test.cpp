@@ -47,7 +47,7 @@ std::vector<std::string> rows_of(const std::string& csv) {
 }
 
 const std::string aw1 = utf8(u8"AW,1,frmW1_50_2,W=1800 H=1800,,");
-const std::string sd1 = utf8(u8"SD,1,frmW6_50_2,W=800 H=2000,吊り元=右側,1,玄関");
+const std::string sd1 = utf8(u8"SD,1,frmW6_50_2,W=800 H=2000,吊り元=右側,1,玄関,100");
 
 TEST_F(CountPlans, EachEditLeavesTheCountAPersonWouldMake) {
   struct Case {
@@ -56,25 +56,25 @@ TEST_F(CountPlans, EachEditLeavesTheCountAPersonWouldMake) {
     std::size_t conflicts = 0, not_countable = 0, warnings = 0;
   };
   const std::vector<Case> cases{
-      {{"base.dxf"}, {aw1 + utf8(u8"1,居間"), sd1}},
-      {{"r12_cp932.dxf"}, {aw1 + utf8(u8"1,居間"), sd1}},
-      {{"r2018_utf8.dxf"}, {aw1 + utf8(u8"1,居間"), sd1}},
-      {{"copied.dxf"}, {aw1 + utf8(u8"3,居間・寝室"), sd1}},
-      {{"moved.dxf"}, {aw1 + utf8(u8"1,居間"), sd1}},
-      {{"rotated.dxf"}, {aw1 + utf8(u8"1,居間"), sd1}},
-      {{"mirrored.dxf"}, {aw1 + utf8(u8"1,居間"), sd1}},
+      {{"base.dxf"}, {aw1 + utf8(u8"1,居間,100"), sd1}},
+      {{"r12_cp932.dxf"}, {aw1 + utf8(u8"1,居間,100"), sd1}},
+      {{"r2018_utf8.dxf"}, {aw1 + utf8(u8"1,居間,100"), sd1}},
+      {{"copied.dxf"}, {aw1 + utf8(u8"3,居間・寝室,100"), sd1}},
+      {{"moved.dxf"}, {aw1 + utf8(u8"1,居間,100"), sd1}},
+      {{"rotated.dxf"}, {aw1 + utf8(u8"1,居間,100"), sd1}},
+      {{"mirrored.dxf"}, {aw1 + utf8(u8"1,居間,100"), sd1}},
       // Counted with the attributes' size, with a warning that the reference is scaled.
-      {{"scaled.dxf"}, {aw1 + utf8(u8"1,居間"), sd1}, 0, 0, 1},
-      {{"deleted.dxf"}, {aw1 + utf8(u8"1,居間")}},
+      {{"scaled.dxf"}, {aw1 + utf8(u8"1,居間,100"), sd1}, 0, 0, 1},
+      {{"deleted.dxf"}, {aw1 + utf8(u8"1,居間,100")}},
       // One loose, two in a unit placed three times and in a 2 x 2 array: 1 + 6 + 8.
-      {{"nested.dxf"}, {aw1 + utf8(u8"15,居間・個室"), sd1}},
+      {{"nested.dxf"}, {aw1 + utf8(u8"15,居間・個室,100"), sd1}},
       {{"edited_attribute.dxf"},
-       {aw1 + utf8(u8"2,居間・寝室"), utf8(u8"AW,2,frmW1_50_2,W=1800 H=1800,,1,寝室"), sd1}},
-      {{"exploded.dxf"}, {aw1 + utf8(u8"2,居間・寝室"), sd1}, 0, 1},
+       {aw1 + utf8(u8"2,居間・寝室,100"), utf8(u8"AW,2,frmW1_50_2,W=1800 H=1800,,1,寝室,100"), sd1}},
+      {{"exploded.dxf"}, {aw1 + utf8(u8"2,居間・寝室,100"), sd1}, 0, 1},
       // The mark with two widths is left out of the list, never merged.
       {{"conflict.dxf"}, {sd1}, 1},
-      {{"unmarked_lines.dxf"}, {aw1 + utf8(u8"1,居間"), sd1}},
-      {{"base.dxf", "floor2.dxf"}, {aw1 + utf8(u8"2,居間・寝室"), sd1}},
+      {{"unmarked_lines.dxf"}, {aw1 + utf8(u8"1,居間,100"), sd1}},
+      {{"base.dxf", "floor2.dxf"}, {aw1 + utf8(u8"2,居間・寝室,100"), sd1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plans.front());
