@@ -375,3 +375,45 @@ TEST(Schedule, TheCommandWritesTheSheetOrListsBadRowsAndWritesNothing) {
 
 }  // namespace
 }  // namespace zumora::exporter::test
+
+namespace zumora::exporter::test {
+namespace {
+
+// The optional columns of a Japanese schedule become labelled notes, ahead of the others.
+TEST(ScheduleDetails, OptionalColumnsAreNotesOnlyWhereTheListHasThem) {
+  const std::string header = utf8(u8"記号,番号,姿図,寸法,数量,備考,開閉形式,材質,見込,内外,気密,水密,耐風圧,断熱,遮音,防火\n");
+  struct Case {
+    const char8_t* row;
+    std::vector<const char8_t*> notes;  // empty with `bad`: the row is refused
+    bool bad = false;
+  };
+  const std::vector<Case> cases{
+      {u8"AW,1,引違窓,W=1800 H=1800,1,網戸付き,,アルミ,70,外部,A-4,W-5,S-6,H-4,T-2,防火設備",
+       {u8"開閉形式：引違い", u8"材質：アルミ", u8"見込：70", u8"内外：外部", u8"性能：気密A-4 水密W-5 耐風圧S-6 断熱H-4 遮音T-2 防火防火設備",
+        u8"網戸付き"}},
+      {u8"SD,1,片開扉,W=800 H=2000,1,,,,,内,,,,,,", {u8"開閉形式：片開き", u8"内外：内部"}},
+      {u8"SD,2,frmW8_50_2,W=800 H=2000,1,,上吊り,,,,,,,,,", {u8"開閉形式：上吊り"}},
+      {u8"SD,3,片開扉,W=800 H=2000,1,,,,,横,,,,,,", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(utf8(c.row));
+    const FittingList list = read_fitting_list(header + utf8(c.row) + "\n");
+    ASSERT_EQ(list.error, "");
+    if (c.bad) {
+      ASSERT_EQ(list.bad.size(), 1u);
+      EXPECT_NE(list.bad.front().error.find("内部"), std::string::npos);
+      continue;
+    }
+    ASSERT_TRUE(list.bad.empty()) << list.bad.front().error;
+    std::vector<std::string> expected;
+    for (const char8_t* n : c.notes) expected.push_back(utf8_to_cp932(utf8(n)).value());
+    EXPECT_EQ(list.rows.front().notes, expected);
+  }
+  // Without the columns the notes are what they were.
+  const FittingList plain = read_fitting_list(utf8(u8"記号,番号,姿図,寸法,数量,備考\nAW,1,引違窓,W=1800 H=1800,1,網戸付き\n"));
+  ASSERT_EQ(plain.rows.size(), 1u);
+  EXPECT_EQ(plain.rows.front().notes, std::vector<std::string>{utf8_to_cp932(utf8(u8"網戸付き")).value()});
+}
+
+}  // namespace
+}  // namespace zumora::exporter::test
