@@ -31,6 +31,15 @@ const std::string& sheet_layer() {
   return path;
 }
 
+// The elevations' W and H dimension lines go on the layer set's dimension layer.
+const std::string& dimension_layer() {
+  static const std::string path = [] {
+    const layer_set::Layer* l = layer_set::by_item("寸法線");
+    return l ? l->path : std::string();
+  }();
+  return path;
+}
+
 std::string in_quotes(std::string_view s) { return "\"" + shown_in_message(s) + "\""; }
 
 // The sheet's own drawing, typed as a user would type it: absolute points in the world UCS,
@@ -50,11 +59,13 @@ class SheetSteps {
     line({b.right, b.top}, {b.left, b.top});
     line({b.left, b.top}, {b.left, b.bottom});
   }
-  void text(Point at, std::string_view justify, double height, std::string_view s) {
+  void text(Point at, std::string_view justify, double height, std::string_view s, double rotation = 0) {
     if (s.empty()) return;  // an empty TEXT draws nothing
     direct("TEXT J " + std::string(justify) + " " + exporter::exact_point(at.x, at.y) + " " +
-           exporter::exact_number(height) + " 0 " + std::string(s) + (flow_ == Flow::lt2000 ? "\r\r" : "\r"));
+           exporter::exact_number(height) + " " + exporter::exact_number(rotation) + " " + std::string(s) +
+           (flow_ == Flow::lt2000 ? "\r\r" : "\r"));
   }
+  void layer(const std::string& menu_path) { list_.steps.push_back({StepKind::menu, menu_path}); }
   StepList finish() && {
     direct(std::string(flows::osnap_restore));
     return std::move(list_);
@@ -106,6 +117,38 @@ Box extent_of(const std::vector<Entity>& entities) {
   return b;
 }
 
+// What the elevation's lines and arcs cover: the figure its dimension lines measure.
+Box figure_of(const std::vector<Entity>& entities) {
+  std::vector<Entity> shapes;
+  for (const Entity& e : entities)
+    if (e.kind != Entity::Kind::Text) shapes.push_back(e);
+  return extent_of(shapes.empty() ? entities : shapes);
+}
+
+// A W dimension below the figure and an H dimension left of it, as a schedule's elevation
+// carries them: extension lines from just off the figure to just past the dimension line,
+// oblique ticks at its ends, and the length in whole millimetres beside the line.
+void draw_dimensions(SheetSteps& s, const SheetLayout& layout, const Box& figure) {
+  const double gap = layout.mm(1), offset = layout.mm(4), beyond = layout.mm(1), tick = layout.mm(0.75);
+  const double h = layout.mm(SheetLayout::text_height);
+  s.layer(dimension_layer());
+  auto ticked = [&](Point at) { s.line({at.x - tick, at.y - tick}, {at.x + tick, at.y + tick}); };
+  const double y = figure.bottom - offset;
+  for (double x : {figure.left, figure.right}) {
+    s.line({x, figure.bottom - gap}, {x, y - beyond});
+    ticked({x, y});
+  }
+  s.line({figure.left, y}, {figure.right, y});
+  s.text({(figure.left + figure.right) / 2, y + layout.mm(0.8)}, "BC", h, number_text(std::round(figure.width())));
+  const double x = figure.left - offset;
+  for (double fy : {figure.bottom, figure.top}) {
+    s.line({figure.left - gap, fy}, {x - beyond, fy});
+    ticked({x, fy});
+  }
+  s.line({x, figure.bottom}, {x, figure.top});
+  s.text({x - layout.mm(0.8), (figure.bottom + figure.top) / 2}, "BC", h, number_text(std::round(figure.height())), 90);
+}
+
 // The boxes a user types into are sizes: a list that says otherwise has a mistake in it.
 std::string check_sizes(const ResolvedElement& e) {
   for (const auto& b : e.dialog->form->boxes) {
@@ -129,6 +172,7 @@ struct Ready {
   ResolvedElement elevation;
   ResolvedElement symbol;
   Box extent;  // drawn at the origin
+  Box figure;  // its lines and arcs, drawn at the origin
   std::string size;
 };
 
@@ -251,7 +295,8 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
       bad("symbol: " + e);
       continue;
     }
-    ready.push_back({&row, *r.element, *s.element, extent_of(alone.cad().entities()), size_text(*r.element)});
+    ready.push_back({&row, *r.element, *s.element, extent_of(alone.cad().entities()), figure_of(alone.cad().entities()),
+                     size_text(*r.element)});
   }
   std::stable_sort(out.bad.begin(), out.bad.end(), [](const BadRow& a, const BadRow& b) { return a.line < b.line; });
   if (!out.bad.empty() && !o.skip_bad) {
@@ -303,7 +348,7 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
     p.symbol_first = live->cad().entities().size();
     r.symbol.at = {p.cell.outline.left + layout.mm(12), centre(p.cell.symbol_band).y};
     if (std::string e = live->draw(r.symbol); !e.empty()) return fail(who + ": " + e);
-    p.symbol_end = p.elevation_first = p.elevation_end = live->cad().entities().size();
+    p.symbol_end = p.elevation_first = p.elevation_end = p.dimension_end = live->cad().entities().size();
 
     if (fits) {
       // The elevation's middle on the room's middle, its base point on whole millimetres.
@@ -312,6 +357,11 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
       if (std::string e = live->draw(r.elevation); !e.empty()) return fail(who + ": " + e);
       p.elevation_end = live->cad().entities().size();
       p.elevation_drawn = true;
+      SheetSteps d(o.flow);
+      draw_dimensions(d, layout, {r.figure.left + p.base.x, r.figure.bottom + p.base.y, r.figure.right + p.base.x,
+                                  r.figure.top + p.base.y});
+      if (std::string e = live->draw_steps(std::move(d).finish(), who + ": dimensions"); !e.empty()) return fail(e);
+      p.dimension_end = live->cad().entities().size();
     } else {
       out.warnings.push_back(who + ": the elevation (" + exporter::exact_number(r.extent.width()) + " x " +
                              exporter::exact_number(r.extent.height()) + ") does not fit its cell at " +
