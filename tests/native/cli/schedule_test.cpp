@@ -417,3 +417,47 @@ TEST(ScheduleDetails, OptionalColumnsAreNotesOnlyWhereTheListHasThem) {
 
 }  // namespace
 }  // namespace zumora::exporter::test
+
+namespace zumora::exporter::test {
+namespace {
+
+// Each elevation carries its W and H dimension lines: on the dimension layer, measuring the
+// figure the dialog drew (the row's W and H), inside the cell and clear of the figure.
+TEST(ScheduleDimensions, EachElevationIsMeasuredByItsWAndH) {
+  const FittingList list = read_fitting_list(three_fittings);
+  ASSERT_TRUE(list.bad.empty());
+  for (const double scale : {50.0, 100.0}) {
+    const schedule::Schedule sheet = schedule::draw_schedule(list, {.scale = scale});
+    ASSERT_TRUE(sheet.live) << sheet.error;
+    const cadline::Cad& cad = sheet.live->cad();
+    const std::vector<std::pair<std::string, std::string>> sizes{{"1800", "1800"}, {"1800", "900"}, {"800", "2000"}};
+    ASSERT_EQ(sheet.fittings.size(), sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      const schedule::PlacedFitting& p = sheet.fittings[i];
+      SCOPED_TRACE(std::to_string(i) + " at 1/" + std::to_string(int(scale)));
+      const auto dims = range(cad, p.elevation_end, p.dimension_end);
+      const schedule::Box figure = extent(range(cad, p.elevation_first, p.elevation_end));
+      std::vector<cadline::Entity> texts;
+      std::size_t lines = 0;
+      for (const auto& e : dims) {
+        EXPECT_EQ(e.layer, "寸法線") << describe(e);
+        if (e.kind == cadline::Entity::Kind::Text) texts.push_back(e);
+        else if (e.kind == cadline::Entity::Kind::Line) ++lines;
+      }
+      // Two extension lines, two ticks and the dimension line for each of W and H.
+      EXPECT_EQ(lines, 10u);
+      ASSERT_EQ(texts.size(), 2u);
+      EXPECT_EQ(texts[0].text, sizes[i].first);
+      EXPECT_NEAR(texts[0].rotation_deg, 0, 1e-9);
+      EXPECT_EQ(texts[1].text, sizes[i].second);
+      EXPECT_NEAR(texts[1].rotation_deg, 90, 1e-9);
+      // The W figure below the elevation, the H figure left of it; all within the cell.
+      EXPECT_LT(texts[0].insert.y, figure.bottom);
+      EXPECT_LT(texts[1].insert.x, figure.left);
+      EXPECT_TRUE(p.cell.elevation.holds(extent(dims))) << "dimensions stay in the elevation's room";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zumora::exporter::test
