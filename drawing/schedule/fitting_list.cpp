@@ -181,7 +181,7 @@ std::optional<int> whole_count(std::string_view text) {
 // "ガラス：FL5" and the like; the label is the column's Japanese name.
 std::string labelled(std::string_view label, std::string_view text) { return std::string(label) + "：" + std::string(text); }
 
-// How the elevation's kind opens, for a 開閉形式 column left empty.
+// How an elevation dialog's kind opens, for a 開閉形式 column left empty.
 std::string operation_of(std::string_view kind) {
   static const std::pair<std::string_view, std::string_view> table[] = {
       {"引違", "引違い"}, {"FIX", "はめ殺し"}, {"片開", "片開き"}, {"両開", "両開き"},
@@ -197,7 +197,12 @@ std::string add_schedule_details(RawRow& raw, FittingRow& row) {
   auto given = [&](Column c) { return raw.texts.count(c) != 0; };
   auto text = [&](Column c) { return trimmed(raw.texts[c]); };
   if (given(Column::operation)) {
-    const std::string op = text(Column::operation).empty() ? operation_of(row.kind) : text(Column::operation);
+    std::string op = text(Column::operation);
+    if (op.empty() && row.elevation.view == "elevation") {  // a catalogue type says its own
+      if (const catalogue::FittingType* t = catalogue::active_catalogue().find(row.elevation.dialog)) op = t->operation;
+    } else if (op.empty()) {
+      op = operation_of(row.kind);
+    }
     if (!op.empty()) row.notes.push_back(labelled("開閉形式", op));
   }
   if (given(Column::material) && !text(Column::material).empty()) row.notes.push_back(labelled("材質", text(Column::material)));

@@ -393,6 +393,7 @@ TEST(ScheduleDetails, OptionalColumnsAreNotesOnlyWhereTheListHasThem) {
         u8"網戸付き"}},
       {u8"SD,1,片開扉,W=800 H=2000,1,,,,,内,,,,,,", {u8"開閉形式：片開き", u8"内外：内部"}},
       {u8"SD,2,frmW8_50_2,W=800 H=2000,1,,上吊り,,,,,,,,,", {u8"開閉形式：上吊り"}},
+      {u8"AW,4,agesage-window,W=800 H=1200,1,,,,,,,,,,,", {u8"開閉形式：上げ下げ"}},  // the catalogue type's own
       {u8"SD,3,片開扉,W=800 H=2000,1,,,,,横,,,,,,", {}, true},
   };
   for (const Case& c : cases) {
