@@ -45,7 +45,7 @@ Affine placement(const DxfEntity& ref, const DxfBlock* block) {
 }
 
 std::string short_number(double v) {
-  char buf[32];
+  char buf[400];  // the largest double has 309 digits
   std::snprintf(buf, sizeof buf, "%.3f", std::fabs(v) < 5e-4 ? 0.0 : v);
   std::string s = buf;
   while (s.back() == '0') s.pop_back();
@@ -175,7 +175,9 @@ class Counter {
         continue;
       }
       if (e.kind != "INSERT" && e.kind != "MINSERT") continue;
-      const long long n = times * e.columns * e.rows;
+      // Kept far below overflow: no drawing places a fitting 2^40 times.
+      constexpr long long most = 1LL << 40;
+      const long long n = std::min(std::min(times * e.columns, most) * e.rows, most);
       const auto found = dxf_->blocks.find(e.block);
       const DxfBlock* block = found == dxf_->blocks.end() ? nullptr : &found->second;
       if (is_fitting_block(e.block) || has_attribute(e, "MARK")) {
@@ -186,7 +188,7 @@ class Counter {
           std::find(stack_.begin(), stack_.end(), block) != stack_.end())
         continue;
       stack_.push_back(block);
-      walk(block->entities, placement(e, block).then(t), std::min(n, 1LL << 40), inside + " in block " + block->name);
+      walk(block->entities, placement(e, block).then(t), n, inside + " in block " + block->name);
       stack_.pop_back();
     }
   }
