@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <layer_set/layer_set.h>
 
@@ -117,36 +118,34 @@ Box extent_of(const std::vector<Entity>& entities) {
   return b;
 }
 
-// What the elevation's lines and arcs cover: the figure its dimension lines measure.
-Box figure_of(const std::vector<Entity>& entities) {
-  std::vector<Entity> shapes;
-  for (const Entity& e : entities)
-    if (e.kind != Entity::Kind::Text) shapes.push_back(e);
-  return extent_of(shapes.empty() ? entities : shapes);
-}
-
-// A W dimension below the figure and an H dimension left of it, as a schedule's elevation
-// carries them: extension lines from just off the figure to just past the dimension line,
-// oblique ticks at its ends, and the length in whole millimetres beside the line.
-void draw_dimensions(SheetSteps& s, const SheetLayout& layout, const Box& figure) {
+// The W and H dimension lines of an elevation, as a schedule carries them: W below the
+// figure and H left of it, each measuring its box's size from the dialog's base point (the
+// opening's lower left corner, as every elevation dialog draws it), with extension lines from
+// just off the figure to just past the dimension line, oblique ticks and the size beside it.
+void draw_dimensions(SheetSteps& s, const SheetLayout& layout, const Box& figure, Point base, std::optional<double> w,
+                     std::optional<double> h) {
   const double gap = layout.mm(1), offset = layout.mm(4), beyond = layout.mm(1), tick = layout.mm(0.75);
-  const double h = layout.mm(SheetLayout::text_height);
+  const double text_height = layout.mm(SheetLayout::text_height);
   s.layer(dimension_layer());
   auto ticked = [&](Point at) { s.line({at.x - tick, at.y - tick}, {at.x + tick, at.y + tick}); };
-  const double y = figure.bottom - offset;
-  for (double x : {figure.left, figure.right}) {
-    s.line({x, figure.bottom - gap}, {x, y - beyond});
-    ticked({x, y});
+  if (w) {
+    const double y = figure.bottom - offset;
+    for (double x : {base.x, base.x + *w}) {
+      s.line({x, figure.bottom - gap}, {x, y - beyond});
+      ticked({x, y});
+    }
+    s.line({base.x, y}, {base.x + *w, y});
+    s.text({base.x + *w / 2, y + layout.mm(0.8)}, "BC", text_height, number_text(*w));
   }
-  s.line({figure.left, y}, {figure.right, y});
-  s.text({(figure.left + figure.right) / 2, y + layout.mm(0.8)}, "BC", h, number_text(std::round(figure.width())));
-  const double x = figure.left - offset;
-  for (double fy : {figure.bottom, figure.top}) {
-    s.line({figure.left - gap, fy}, {x - beyond, fy});
-    ticked({x, fy});
+  if (h) {
+    const double x = figure.left - offset;
+    for (double y : {base.y, base.y + *h}) {
+      s.line({figure.left - gap, y}, {x - beyond, y});
+      ticked({x, y});
+    }
+    s.line({x, base.y}, {x, base.y + *h});
+    s.text({x - layout.mm(0.8), base.y + *h / 2}, "BC", text_height, number_text(*h), 90);
   }
-  s.line({x, figure.bottom}, {x, figure.top});
-  s.text({x - layout.mm(0.8), (figure.bottom + figure.top) / 2}, "BC", h, number_text(std::round(figure.height())), 90);
 }
 
 // The boxes a user types into are sizes: a list that says otherwise has a mistake in it.
@@ -172,8 +171,8 @@ struct Ready {
   ResolvedElement elevation;
   ResolvedElement symbol;
   Box extent;  // drawn at the origin
-  Box figure;  // its lines and arcs, drawn at the origin
   std::string size;
+  std::optional<double> w, h;  // as the dialog reads its W and H boxes
 };
 
 std::string scale_text(double scale) { return "1/" + number_text(scale); }
@@ -253,6 +252,20 @@ exporter::ElementRequest symbol_request(const FittingRow& row, double scale, Poi
   return r;
 }
 
+namespace {
+
+// The size a dialog reads from the visible box of that alias, if it has one.
+std::optional<double> box_size(const ResolvedElement& e, std::string_view alias) {
+  for (const auto& b : e.dialog->form->boxes) {
+    if (b.hidden) continue;
+    for (const auto& a : exporter::box_aliases(b.label))
+      if (a == alias) return numeric_read(e.fields.text(b.name));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string size_text(const ResolvedElement& e) {
   std::string w, h;
   for (const auto& b : e.dialog->form->boxes) {
@@ -295,8 +308,8 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
       bad("symbol: " + e);
       continue;
     }
-    ready.push_back({&row, *r.element, *s.element, extent_of(alone.cad().entities()), figure_of(alone.cad().entities()),
-                     size_text(*r.element)});
+    ready.push_back({&row, *r.element, *s.element, extent_of(alone.cad().entities()), size_text(*r.element),
+                     box_size(*r.element, "W"), box_size(*r.element, "H")});
   }
   std::stable_sort(out.bad.begin(), out.bad.end(), [](const BadRow& a, const BadRow& b) { return a.line < b.line; });
   if (!out.bad.empty() && !o.skip_bad) {
@@ -358,8 +371,9 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
       p.elevation_end = live->cad().entities().size();
       p.elevation_drawn = true;
       SheetSteps d(o.flow);
-      draw_dimensions(d, layout, {r.figure.left + p.base.x, r.figure.bottom + p.base.y, r.figure.right + p.base.x,
-                                  r.figure.top + p.base.y});
+      draw_dimensions(d, layout, {r.extent.left + p.base.x, r.extent.bottom + p.base.y, r.extent.right + p.base.x,
+                                  r.extent.top + p.base.y},
+                      p.base, r.w, r.h);
       if (std::string e = live->draw_steps(std::move(d).finish(), who + ": dimensions"); !e.empty()) return fail(e);
       p.dimension_end = live->cad().entities().size();
     } else {

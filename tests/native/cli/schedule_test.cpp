@@ -423,7 +423,7 @@ namespace zumora::exporter::test {
 namespace {
 
 // Each elevation carries its W and H dimension lines: on the dimension layer, measuring the
-// figure the dialog drew (the row's W and H), inside the cell and clear of the figure.
+// row's W and H from the elevation's base point, below and left of the figure, in the cell.
 TEST(ScheduleDimensions, EachElevationIsMeasuredByItsWAndH) {
   const FittingList list = read_fitting_list(three_fittings);
   ASSERT_TRUE(list.bad.empty());
@@ -440,13 +440,20 @@ TEST(ScheduleDimensions, EachElevationIsMeasuredByItsWAndH) {
       const schedule::Box figure = extent(range(cad, p.elevation_first, p.elevation_end));
       std::vector<cadline::Entity> texts;
       std::size_t lines = 0;
+      bool w_line = false, h_line = false;
+      const double w = std::stod(sizes[i].first), h = std::stod(sizes[i].second);
       for (const auto& e : dims) {
         EXPECT_EQ(e.layer, "寸法線") << describe(e);
         if (e.kind == cadline::Entity::Kind::Text) texts.push_back(e);
-        else if (e.kind == cadline::Entity::Kind::Line) ++lines;
+        if (e.kind != cadline::Entity::Kind::Line) continue;
+        ++lines;
+        w_line = w_line || (near(e.a.x, p.base.x) && near(e.b.x, p.base.x + w) && near(e.a.y, e.b.y) && e.a.y < figure.bottom);
+        h_line = h_line || (near(e.a.y, p.base.y) && near(e.b.y, p.base.y + h) && near(e.a.x, e.b.x) && e.a.x < figure.left);
       }
       // Two extension lines, two ticks and the dimension line for each of W and H.
       EXPECT_EQ(lines, 10u);
+      EXPECT_TRUE(w_line) << "a line from the base point W long, below the figure";
+      EXPECT_TRUE(h_line) << "a line from the base point H high, left of the figure";
       ASSERT_EQ(texts.size(), 2u);
       EXPECT_EQ(texts[0].text, sizes[i].first);
       EXPECT_NEAR(texts[0].rotation_deg, 0, 1e-9);
