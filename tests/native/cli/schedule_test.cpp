@@ -256,7 +256,7 @@ TEST(Schedule, CellsGrowForALargeElevationAndOneNoCellCanHoldIsNamedThere) {
   const FittingList list = read_fitting_list(
       "code,number,dialog,W,H,count\n"
       "AW,1,frmW1_50_2,25000,1800,1\n"  // 25080 wide with its trim: more than A3 holds at 1/50
-      "AW,2,frmW1_50_2,5000,1800,1\n"   // 5080: cells of 110 mm instead of 80
+      "AW,2,frmW1_50_2,5000,1800,1\n"   // 5080: cells of 120 mm instead of 80 (margins and dimension band)
       "AW,3,frmW2_50_2,1800,900,1\n");
   ASSERT_TRUE(list.bad.empty());
   const schedule::Schedule at50 = schedule::draw_schedule(list, {});
@@ -273,7 +273,7 @@ TEST(Schedule, CellsGrowForALargeElevationAndOneNoCellCanHoldIsNamedThere) {
   EXPECT_TRUE(said) << "the cell says so";
   for (std::size_t i = 0; i < 3; ++i) {
     const auto& p = at50.fittings[i];
-    EXPECT_DOUBLE_EQ(p.cell.outline.width(), 110 * 50.0);
+    EXPECT_DOUBLE_EQ(p.cell.outline.width(), 120 * 50.0);
     EXPECT_TRUE(p.cell.elevation.holds(extent(range(at50.live->cad(), p.elevation_first, p.elevation_end))));
     for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(p.cell.outline.overlaps(at50.fittings[j].cell.outline));
   }
