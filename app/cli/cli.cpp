@@ -1,5 +1,6 @@
 // zumora-cli's commands: the dialogs' elements drawn without a CAD, as a script, DXF, SVG, PDF
 // or JSON. The program and the browser page both run them.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -9,9 +10,11 @@
 #include "catalogue/catalogue_dialogs.h"
 #include "catalogue/catalogue_listing.h"
 #include "cli.h"
+#include "count/fitting_count.h"
 #include "request/command_line.h"
 #include "writers/drawing_export.h"
 #include "request/element_arguments.h"
+#include "request/element_request.h"
 #include "export_job.h"
 #include "request/listing.h"
 #include "writers/output_file.h"
@@ -36,8 +39,9 @@ constexpr const char* usage_text =
     "                  [--strict] -o FILE\n"
     "  zumora-cli batch BATCHFILE [--flow lt98|lt2000] [--background dark|light] [--scale 1/N]\n"
     "                  [--strict] -o FILE\n"
-    "  zumora-cli schedule LIST [--paper A3|A2] [--scale 1/50|1/30|1/100] [--title TEXT] [--skip-bad]\n"
+    "  zumora-cli schedule LIST|PLAN.dxf ... [--paper A3|A2] [--scale 1/50|1/30|1/100] [--title TEXT] [--skip-bad]\n"
     "                  [--flow lt98|lt2000] [--background dark|light] -o FILE\n"
+    "  zumora-cli count PLAN.dxf ... [--skip-bad] -o FILE.csv|FILE.json\n"
     "  zumora-cli catalogue [--json]\n"
     "  zumora-cli --help | --version\n"
     "\n"
@@ -96,7 +100,13 @@ constexpr const char* usage_text =
     "(full size; frame, cells and texts at the scale, 1/50 by default, on A3 unless --paper A2),\n"
     "the size, count, place and notes. Rows that cannot be drawn are listed with their lines\n"
     "and nothing is written, unless --skip-bad leaves them out. --title names the sheet\n"
-    "(default 建具表).\n"
+    "(default 建具表). Given plan drawings (.dxf) instead of a list, it counts them first, as count does.\n"
+    "\n"
+    "count reads plan drawings (ASCII DXF, R12 to 2018) and writes the fitting list schedule reads:\n"
+    "one row a mark, its type and size from the marked block references' attributes, its count\n"
+    "(references inside other blocks as often as those are placed) and rooms. A mark placed with two\n"
+    "sizes or types is a conflict naming both places: nothing is written unless --skip-bad leaves\n"
+    "it out. A fitting exploded into loose lines is named as not countable.\n"
     "\n"
     "catalogue lists the fitting types of the catalogue: the shipped ones, then the user's own\n"
     "files (one type a TOML file) from $XDG_CONFIG_HOME/zumora/catalogue (~/.config/zumora/catalogue;\n"
@@ -266,6 +276,51 @@ int batch(std::vector<ex::Argument> all) {
   return finish(ex::export_to_file({count, [&] { return reader.next(); }}, c.flow, *c.output, c.picture, strict));
 }
 
+bool is_plan_name(const std::string& word) {
+  return word.size() > 4 && ex::fold_name(word.substr(word.size() - 4)) == ".DXF";
+}
+
+// The plans read and counted, with what the count has to say; an exit status where it
+// cannot go on.
+std::optional<int> count_plans(const Words& words, const std::vector<std::string>& names, bool skip_bad,
+                               zumora::count::CountResult& counted) {
+  std::vector<zumora::count::PlanFile> plans;
+  for (const auto& n : names) {
+    ex::InputFile file = ex::read_whole_file(words.path_of(n), max_input_bytes);
+    if (!file.bytes) return fail(exit_failed, "cannot read the plan \"" + words.shown(n) + "\"" + (file.too_large ? " (too large)" : ""));
+    plans.push_back({words.shown(n), std::move(*file.bytes)});
+  }
+  counted = zumora::count::count_fittings(plans);
+  if (!counted.error.empty()) return fail(exit_failed, counted.error);
+  for (const auto& w : counted.warnings) say(stderr, "zumora-cli: warning: " + w + "\n");
+  for (const auto& n : counted.not_countable) say(stderr, "zumora-cli: not countable: " + n + "\n");
+  for (const auto& c : counted.conflicts) say(stderr, "zumora-cli: conflict: " + c + "\n");
+  if (!counted.conflicts.empty() && !skip_bad)
+    return fail(exit_failed, "a mark is placed with two sizes or types; nothing written (--skip-bad leaves such marks out)");
+  if (counted.marks.empty()) return fail(exit_failed, "the plans hold no marked fittings to count");
+  return std::nullopt;
+}
+
+int count_command(std::vector<ex::Argument> all) {
+  const bool skip_bad = take_switch(all, "--skip-bad");
+  const Words words(all);
+  const std::vector<std::string> after_command(words.texts.begin() + 1, words.texts.end());
+  const ex::CommandLine line = ex::parse_command_line(after_command, {{"-o,--output", "-o needs a file name"}});
+  if (!line.error.empty()) return fail(exit_usage, line.error);
+  const auto output = line.value("-o");
+  if (!output) return fail(exit_usage, "no output file (-o FILE.csv or FILE.json)");
+  const std::string extension = ex::fold_name(words.path_of(*output).extension().string());
+  if (extension != ".CSV" && extension != ".JSON") return fail(exit_usage, "count writes .csv or .json");
+  if (line.rest.empty()) return fail(exit_usage, "count takes plan drawings (.dxf)");
+  for (const auto& w : line.rest)
+    if (w.size() > 1 && w.starts_with("-")) return fail(exit_usage, "unknown option \"" + w + "\"");
+  zumora::count::CountResult counted;
+  if (const auto status = count_plans(words, line.rest, skip_bad, counted)) return *status;
+  const std::string bytes = extension == ".CSV" ? zumora::count::count_csv(counted) : zumora::count::count_json(counted);
+  if (std::string e = ex::write_file_atomically(words.path_of(*output), bytes); !e.empty()) return fail(exit_failed, e);
+  return exit_ok;
+}
+
 int schedule_command(const std::vector<ex::Argument>& all) {
   // --skip-bad is a switch; every other option takes a value.
   bool skip_bad = false;
@@ -296,17 +351,24 @@ int schedule_command(const std::vector<ex::Argument>& all) {
       if (static_cast<unsigned char>(ch) < 0x20) return fail(exit_usage, "--title cannot hold control characters");
     options.title = *t;
   }
-  if (line.rest.size() != 1) return fail(exit_usage, "schedule takes one list file");
+  const bool plans = !line.rest.empty() && std::all_of(line.rest.begin(), line.rest.end(), is_plan_name);
+  if (line.rest.size() != 1 && !plans) return fail(exit_usage, "schedule takes one list file or plan drawings (.dxf)");
   const std::string& word = line.rest.front();
-  if (word.size() > 1 && word.starts_with("-")) return fail(exit_usage, "unknown option \"" + word + "\"");
+  for (const auto& w : line.rest)
+    if (w.size() > 1 && w.starts_with("-")) return fail(exit_usage, "unknown option \"" + w + "\"");
   const auto format = ex::format_for(*c.output);
   if (!format) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg, .pdf or .json");
 
   // The list is opened by the name as given, whatever characters it has.
-  const std::string name = words.shown(word);
+  const std::string name = plans ? words.shown(word) + (line.rest.size() > 1 ? " ..." : "") : words.shown(word);
   std::string text;
-  if (auto e = read_input(ex::read_whole_file(words.path_of(word), max_input_bytes), "the list \"" + name + "\"", text))
+  if (plans) {
+    zumora::count::CountResult counted;
+    if (const auto status = count_plans(words, line.rest, skip_bad, counted)) return *status;
+    text = zumora::count::count_csv(counted);
+  } else if (auto e = read_input(ex::read_whole_file(words.path_of(word), max_input_bytes), "the list \"" + name + "\"", text)) {
     return fail(exit_failed, *e);
+  }
   const sc::FittingList list = sc::read_fitting_list(text);
   const sc::Schedule sheet = sc::draw_schedule(list, options);
   for (const auto& bad : sheet.bad)
@@ -412,8 +474,9 @@ int dispatch(const std::vector<ex::Argument>& args) {
   if (command == "draw") return draw(args);
   if (command == "batch") return batch(args);
   if (command == "schedule") return schedule_command(args);
+  if (command == "count") return count_command(args);
   if (command == "catalogue") return catalogue_command(args);
-  return fail(exit_usage, "unknown command \"" + args.front().shown + "\" (list, draw, batch, schedule, catalogue)");
+  return fail(exit_usage, "unknown command \"" + args.front().shown + "\" (list, draw, batch, schedule, count, catalogue)");
 }
 
 }  // namespace

@@ -21,7 +21,11 @@ namespace {
 
 using exporter::fold_name;
 
-enum class Column { code, number, dialog, fields, width, height, options, count, place, notes, glass, finish, hardware };
+enum class Column {
+  code, number, dialog, fields, width, height, options, count, place, notes, glass, finish, hardware,
+  // What a Japanese schedule shows beside the notes; each optional, drawn only where given.
+  operation, material, depth, side, airtight, watertight, wind, insulation, sound, fire
+};
 
 struct ColumnName {
   Column column;
@@ -43,6 +47,16 @@ const std::vector<ColumnName>& column_names() {
       {Column::glass, {"GLASS", "ガラス"}},
       {Column::finish, {"FINISH", "仕上", "仕上げ"}},
       {Column::hardware, {"HARDWARE", "金物"}},
+      {Column::operation, {"OPERATION", "開閉形式", "開閉方式"}},
+      {Column::material, {"MATERIAL", "材質"}},
+      {Column::depth, {"DEPTH", "見込", "見込み"}},
+      {Column::side, {"SIDE", "内外"}},
+      {Column::airtight, {"AIRTIGHTNESS", "気密", "気密性"}},
+      {Column::watertight, {"WATERTIGHTNESS", "水密", "水密性"}},
+      {Column::wind, {"WIND_PRESSURE", "耐風圧", "耐風圧性"}},
+      {Column::insulation, {"INSULATION", "断熱", "断熱性"}},
+      {Column::sound, {"SOUND_INSULATION", "遮音", "遮音性"}},
+      {Column::fire, {"FIRE", "防火"}},
   };
   return table;
 }
@@ -167,6 +181,49 @@ std::optional<int> whole_count(std::string_view text) {
 // "ガラス：FL5" and the like; the label is the column's Japanese name.
 std::string labelled(std::string_view label, std::string_view text) { return std::string(label) + "：" + std::string(text); }
 
+// How an elevation dialog's kind opens, for a 開閉形式 column left empty.
+std::string operation_of(std::string_view kind) {
+  static const std::pair<std::string_view, std::string_view> table[] = {
+      {"引違", "引違い"}, {"FIX", "はめ殺し"}, {"片開", "片開き"}, {"両開", "両開き"},
+      {"回転", "回転"},   {"片引", "片引き"},  {"引き戸", "引戸"}, {"引戸", "引戸"}};
+  for (const auto& [part, operation] : table)
+    if (kind.find(part) != std::string_view::npos) return std::string(operation);
+  return {};
+}
+
+// 開閉形式, 材質, 見込, 内外 and 性能 as labelled notes before the others, each only where
+// the list has its column.
+std::string add_schedule_details(RawRow& raw, FittingRow& row) {
+  auto given = [&](Column c) { return raw.texts.count(c) != 0; };
+  auto text = [&](Column c) { return trimmed(raw.texts[c]); };
+  if (given(Column::operation)) {
+    std::string op = text(Column::operation);
+    if (op.empty() && row.elevation.view == "elevation") {  // a catalogue type says its own
+      if (const catalogue::FittingType* t = catalogue::active_catalogue().find(row.elevation.dialog)) op = t->operation;
+    } else if (op.empty()) {
+      op = operation_of(row.kind);
+    }
+    if (!op.empty()) row.notes.push_back(labelled("開閉形式", op));
+  }
+  if (given(Column::material) && !text(Column::material).empty()) row.notes.push_back(labelled("材質", text(Column::material)));
+  if (given(Column::depth) && !text(Column::depth).empty()) row.notes.push_back(labelled("見込", text(Column::depth)));
+  if (given(Column::side) && !text(Column::side).empty()) {
+    const std::string side = fold_name(text(Column::side));
+    if (side == "内部" || side == "内" || side == "INSIDE" || side == "INTERIOR") row.notes.push_back(labelled("内外", "内部"));
+    else if (side == "外部" || side == "外" || side == "OUTSIDE" || side == "EXTERIOR") row.notes.push_back(labelled("内外", "外部"));
+    else return column_title(Column::side) + " must be 内部 or 外部, not " + in_quotes(text(Column::side));
+  }
+  // The performance grades on one line: "性能：気密A-4 水密W-4".
+  constexpr std::pair<Column, std::string_view> grades[] = {{Column::airtight, "気密"}, {Column::watertight, "水密"},
+                                                            {Column::wind, "耐風圧"},   {Column::insulation, "断熱"},
+                                                            {Column::sound, "遮音"},    {Column::fire, "防火"}};
+  std::string performance;
+  for (const auto& [c, label] : grades)
+    if (given(c) && !text(c).empty()) performance += (performance.empty() ? "" : " ") + std::string(label) + text(c);
+  if (!performance.empty()) row.notes.push_back(labelled("性能", performance));
+  return {};
+}
+
 std::string finish_row(RawRow& raw, FittingRow& row) {
   row.line = raw.line;
   // Notes may run over lines, as a spreadsheet's cell may: each line is a note.
@@ -217,6 +274,7 @@ std::string finish_row(RawRow& raw, FittingRow& row) {
   row.count = *n;
 
   row.place = text(Column::place);
+  if (std::string e = add_schedule_details(raw, row); !e.empty()) return e;
   constexpr std::pair<Column, std::string_view> labelled_notes[] = {
       {Column::glass, "ガラス"}, {Column::finish, "仕上"}, {Column::hardware, "金物"}};
   for (const auto& [c, label] : labelled_notes)
@@ -271,7 +329,8 @@ FittingList from_csv(std::string_view utf8) {
     if (!c && !trimmed(name).empty())
       return {{}, {}, "line " + std::to_string(header.line) + ": unknown column " + in_quotes(trimmed(name)) +
                           " (code 記号, number 番号, dialog 姿図, fields 寸法, W, H, options オプション, count 数量, "
-                          "place 場所, notes 備考, glass ガラス, finish 仕上, hardware 金物)"};
+                          "place 場所, notes 備考, glass ガラス, finish 仕上, hardware 金物, operation 開閉形式, material 材質, "
+                          "depth 見込, side 内外, 気密, 水密, 耐風圧, 断熱, 遮音, 防火)"};
     for (const auto& earlier : columns)
       if (c && earlier == c)
         return {{}, {}, "line " + std::to_string(header.line) + ": column " + column_title(*c) + " is named twice"};

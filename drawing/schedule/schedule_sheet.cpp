@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <layer_set/layer_set.h>
 
@@ -31,6 +32,15 @@ const std::string& sheet_layer() {
   return path;
 }
 
+// The elevations' W and H dimension lines go on the layer set's dimension layer.
+const std::string& dimension_layer() {
+  static const std::string path = [] {
+    const layer_set::Layer* l = layer_set::by_item("寸法線");
+    return l ? l->path : std::string();
+  }();
+  return path;
+}
+
 std::string in_quotes(std::string_view s) { return "\"" + shown_in_message(s) + "\""; }
 
 // The sheet's own drawing, typed as a user would type it: absolute points in the world UCS,
@@ -50,11 +60,13 @@ class SheetSteps {
     line({b.right, b.top}, {b.left, b.top});
     line({b.left, b.top}, {b.left, b.bottom});
   }
-  void text(Point at, std::string_view justify, double height, std::string_view s) {
+  void text(Point at, std::string_view justify, double height, std::string_view s, double rotation = 0) {
     if (s.empty()) return;  // an empty TEXT draws nothing
     direct("TEXT J " + std::string(justify) + " " + exporter::exact_point(at.x, at.y) + " " +
-           exporter::exact_number(height) + " 0 " + std::string(s) + (flow_ == Flow::lt2000 ? "\r\r" : "\r"));
+           exporter::exact_number(height) + " " + exporter::exact_number(rotation) + " " + std::string(s) +
+           (flow_ == Flow::lt2000 ? "\r\r" : "\r"));
   }
+  void layer(const std::string& menu_path) { list_.steps.push_back({StepKind::menu, menu_path}); }
   StepList finish() && {
     direct(std::string(flows::osnap_restore));
     return std::move(list_);
@@ -109,6 +121,36 @@ Box extent_of(const std::vector<Entity>& entities) {
   return b;
 }
 
+// The W and H dimension lines of an elevation, as a schedule carries them: W below the
+// figure and H left of it, each measuring its box's size from the dialog's base point (the
+// opening's lower left corner, as every elevation dialog draws it), with extension lines from
+// just off the figure to just past the dimension line, oblique ticks and the size beside it.
+void draw_dimensions(SheetSteps& s, const SheetLayout& layout, const Box& figure, Point base, std::optional<double> w,
+                     std::optional<double> h) {
+  const double gap = layout.mm(1), offset = layout.mm(4), beyond = layout.mm(1), tick = layout.mm(0.75);
+  const double text_height = layout.mm(SheetLayout::text_height);
+  s.layer(dimension_layer());
+  auto ticked = [&](Point at) { s.line({at.x - tick, at.y - tick}, {at.x + tick, at.y + tick}); };
+  if (w) {
+    const double y = figure.bottom - offset;
+    for (double x : {base.x, base.x + *w}) {
+      s.line({x, figure.bottom - gap}, {x, y - beyond});
+      ticked({x, y});
+    }
+    s.line({base.x, y}, {base.x + *w, y});
+    s.text({base.x + *w / 2, y + layout.mm(0.8)}, "BC", text_height, number_text(*w));
+  }
+  if (h) {
+    const double x = figure.left - offset;
+    for (double y : {base.y, base.y + *h}) {
+      s.line({figure.left - gap, y}, {x - beyond, y});
+      ticked({x, y});
+    }
+    s.line({x, base.y}, {x, base.y + *h});
+    s.text({x - layout.mm(0.8), base.y + *h / 2}, "BC", text_height, number_text(*h), 90);
+  }
+}
+
 // The boxes a user types into are sizes: a list that says otherwise has a mistake in it.
 std::string check_sizes(const ResolvedElement& e) {
   for (const auto& b : e.dialog->form->boxes) {
@@ -133,6 +175,7 @@ struct Ready {
   ResolvedElement symbol;
   Box extent;  // drawn at the origin
   std::string size;
+  std::optional<double> w, h;  // as the dialog reads its W and H boxes
 };
 
 std::string scale_text(double scale) { return "1/" + number_text(scale); }
@@ -212,6 +255,20 @@ exporter::ElementRequest symbol_request(const FittingRow& row, double scale, Poi
   return r;
 }
 
+namespace {
+
+// The size a dialog reads from the visible box of that alias, if it has one.
+std::optional<double> box_size(const ResolvedElement& e, std::string_view alias) {
+  for (const auto& b : e.dialog->form->boxes) {
+    if (b.hidden) continue;
+    for (const auto& a : exporter::box_aliases(b.label))
+      if (a == alias) return numeric_read(e.fields.text(b.name));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string size_text(const ResolvedElement& e) {
   std::string w, h;
   for (const auto& b : e.dialog->form->boxes) {
@@ -254,7 +311,8 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
       bad("symbol: " + e);
       continue;
     }
-    ready.push_back({&row, *r.element, *s.element, extent_of(alone.cad().entities()), size_text(*r.element)});
+    ready.push_back({&row, *r.element, *s.element, extent_of(alone.cad().entities()), size_text(*r.element),
+                     box_size(*r.element, "W"), box_size(*r.element, "H")});
   }
   std::stable_sort(out.bad.begin(), out.bad.end(), [](const BadRow& a, const BadRow& b) { return a.line < b.line; });
   if (!out.bad.empty() && !o.skip_bad) {
@@ -306,7 +364,7 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
     p.symbol_first = live->cad().entities().size();
     r.symbol.at = {p.cell.outline.left + layout.mm(12), centre(p.cell.symbol_band).y};
     if (std::string e = live->draw(r.symbol); !e.empty()) return fail(who + ": " + e);
-    p.symbol_end = p.elevation_first = p.elevation_end = live->cad().entities().size();
+    p.symbol_end = p.elevation_first = p.elevation_end = p.dimension_end = live->cad().entities().size();
 
     if (fits) {
       // The elevation's middle on the room's middle, its base point on whole millimetres.
@@ -315,6 +373,12 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
       if (std::string e = live->draw(r.elevation); !e.empty()) return fail(who + ": " + e);
       p.elevation_end = live->cad().entities().size();
       p.elevation_drawn = true;
+      SheetSteps d(o.flow);
+      draw_dimensions(d, layout, {r.extent.left + p.base.x, r.extent.bottom + p.base.y, r.extent.right + p.base.x,
+                                  r.extent.top + p.base.y},
+                      p.base, r.w, r.h);
+      if (std::string e = live->draw_steps(std::move(d).finish(), who + ": dimensions"); !e.empty()) return fail(e);
+      p.dimension_end = live->cad().entities().size();
     } else {
       out.warnings.push_back(who + ": the elevation (" + exporter::exact_number(r.extent.width()) + " x " +
                              exporter::exact_number(r.extent.height()) + ") does not fit its cell at " +

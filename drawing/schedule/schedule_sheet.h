@@ -30,6 +30,7 @@ struct PlacedFitting {
   // The sheet's entities that each routine drew, [first, end).
   std::size_t symbol_first = 0, symbol_end = 0;
   std::size_t elevation_first = 0, elevation_end = 0;
+  std::size_t dimension_end = 0;  // its W and H dimension lines follow the elevation up to here
 };
 
 struct Schedule {

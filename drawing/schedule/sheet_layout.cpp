@@ -25,15 +25,17 @@ double most_elevation_height(const Paper& p) {
   return grid_height(p) - SheetLayout::symbol_band_height - Cell::text_rows * SheetLayout::text_row_height;
 }
 
-// Paper millimetres a room of `model` units needs with its margins, in steps of 5 mm.
+// Paper millimetres a room of `model` units needs with its margins and the band of its
+// dimension lines, in steps of 5 mm.
 double needed(double model, double scale) {
-  return std::ceil((model / scale + 2 * SheetLayout::elevation_margin) / 5 - 1e-9) * 5;
+  return std::ceil((model / scale + 2 * SheetLayout::elevation_margin + SheetLayout::dimension_band) / 5 - 1e-9) * 5;
 }
 
 }  // namespace
 
 Box SheetLayout::largest_room(Paper p, double scale) {
-  return {0, 0, (grid_width(p) - 2 * elevation_margin) * scale, (most_elevation_height(p) - 2 * elevation_margin) * scale};
+  return {0, 0, (grid_width(p) - 2 * elevation_margin - dimension_band) * scale,
+          (most_elevation_height(p) - 2 * elevation_margin - dimension_band) * scale};
 }
 
 SheetLayout::SheetLayout(Paper paper, double scale, double room_width, double room_height)
@@ -74,7 +76,9 @@ Cell SheetLayout::cell(std::size_t n) const {
   c.outline = {left, top - mm(cell_height()), left + mm(cell_width_), top};
   c.symbol_band = {left, top - mm(symbol_band_height), c.outline.right, top};
   c.elevation = {left, c.symbol_band.bottom - mm(elevation_height_), c.outline.right, c.symbol_band.bottom};
-  c.elevation_room = {c.elevation.left + mm(elevation_margin), c.elevation.bottom + mm(elevation_margin),
+  // The H dimension runs left of the elevation and the W dimension below it.
+  c.elevation_room = {c.elevation.left + mm(elevation_margin + dimension_band),
+                      c.elevation.bottom + mm(elevation_margin + dimension_band),
                       c.elevation.right - mm(elevation_margin), c.elevation.top - mm(elevation_margin)};
   c.label_right = left + mm(label_width);
   return c;

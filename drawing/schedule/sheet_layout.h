@@ -37,7 +37,7 @@ struct Cell {
   Box outline;
   Box symbol_band;
   Box elevation;       // the elevation's room, margins included
-  Box elevation_room;  // what an elevation may fill
+  Box elevation_room;  // what an elevation may fill (its dimension lines go left of and below it)
   static constexpr std::size_t text_rows = 6;
   Box text_row(std::size_t k) const;  // k = 0 (size) ... 5 (third notes row)
   double label_right = 0;             // the labels' column ends here
@@ -75,6 +75,7 @@ class SheetLayout {
   static constexpr double min_cell_width = 80, min_elevation_height = 70;
   static constexpr double symbol_band_height = 20, text_row_height = 6;
   static constexpr double elevation_margin = 3, label_width = 15;
+  static constexpr double dimension_band = 8;  // beside the room, for the W and H dimension lines
   static constexpr double text_height = 2.5;
 
  private:

@@ -256,7 +256,7 @@ TEST(Schedule, CellsGrowForALargeElevationAndOneNoCellCanHoldIsNamedThere) {
   const FittingList list = read_fitting_list(
       "code,number,dialog,W,H,count\n"
       "AW,1,frmW1_50_2,25000,1800,1\n"  // 25080 wide with its trim: more than A3 holds at 1/50
-      "AW,2,frmW1_50_2,5000,1800,1\n"   // 5080: cells of 110 mm instead of 80
+      "AW,2,frmW1_50_2,5000,1800,1\n"   // 5080: cells of 120 mm instead of 80 (margins and dimension band)
       "AW,3,frmW2_50_2,1800,900,1\n");
   ASSERT_TRUE(list.bad.empty());
   const schedule::Schedule at50 = schedule::draw_schedule(list, {});
@@ -273,7 +273,7 @@ TEST(Schedule, CellsGrowForALargeElevationAndOneNoCellCanHoldIsNamedThere) {
   EXPECT_TRUE(said) << "the cell says so";
   for (std::size_t i = 0; i < 3; ++i) {
     const auto& p = at50.fittings[i];
-    EXPECT_DOUBLE_EQ(p.cell.outline.width(), 110 * 50.0);
+    EXPECT_DOUBLE_EQ(p.cell.outline.width(), 120 * 50.0);
     EXPECT_TRUE(p.cell.elevation.holds(extent(range(at50.live->cad(), p.elevation_first, p.elevation_end))));
     for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(p.cell.outline.overlaps(at50.fittings[j].cell.outline));
   }
@@ -371,6 +371,100 @@ TEST(Schedule, TheCommandWritesTheSheetOrListsBadRowsAndWritesNothing) {
   EXPECT_EQ(run_cli(tmp, "schedule list.csv -o x.png").code, 2);
   EXPECT_EQ(run_cli(tmp, "schedule missing.csv -o x.dxf").code, 1);
   for (const char* f : {"empty.dxf", "x.dxf"}) EXPECT_FALSE(fs::exists(tmp.file(f))) << f;
+}
+
+}  // namespace
+}  // namespace zumora::exporter::test
+
+namespace zumora::exporter::test {
+namespace {
+
+// The optional columns of a Japanese schedule become labelled notes, ahead of the others.
+TEST(ScheduleDetails, OptionalColumnsAreNotesOnlyWhereTheListHasThem) {
+  const std::string header = utf8(u8"記号,番号,姿図,寸法,数量,備考,開閉形式,材質,見込,内外,気密,水密,耐風圧,断熱,遮音,防火\n");
+  struct Case {
+    const char8_t* row;
+    std::vector<const char8_t*> notes;  // empty with `bad`: the row is refused
+    bool bad = false;
+  };
+  const std::vector<Case> cases{
+      {u8"AW,1,引違窓,W=1800 H=1800,1,網戸付き,,アルミ,70,外部,A-4,W-5,S-6,H-4,T-2,防火設備",
+       {u8"開閉形式：引違い", u8"材質：アルミ", u8"見込：70", u8"内外：外部", u8"性能：気密A-4 水密W-5 耐風圧S-6 断熱H-4 遮音T-2 防火防火設備",
+        u8"網戸付き"}},
+      {u8"SD,1,片開扉,W=800 H=2000,1,,,,,内,,,,,,", {u8"開閉形式：片開き", u8"内外：内部"}},
+      {u8"SD,2,frmW8_50_2,W=800 H=2000,1,,上吊り,,,,,,,,,", {u8"開閉形式：上吊り"}},
+      {u8"AW,4,agesage-window,W=800 H=1200,1,,,,,,,,,,,", {u8"開閉形式：上げ下げ"}},  // the catalogue type's own
+      {u8"SD,3,片開扉,W=800 H=2000,1,,,,,横,,,,,,", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(utf8(c.row));
+    const FittingList list = read_fitting_list(header + utf8(c.row) + "\n");
+    ASSERT_EQ(list.error, "");
+    if (c.bad) {
+      ASSERT_EQ(list.bad.size(), 1u);
+      EXPECT_NE(list.bad.front().error.find("内部"), std::string::npos);
+      continue;
+    }
+    ASSERT_TRUE(list.bad.empty()) << list.bad.front().error;
+    std::vector<std::string> expected;
+    for (const char8_t* n : c.notes) expected.push_back(utf8_to_cp932(utf8(n)).value());
+    EXPECT_EQ(list.rows.front().notes, expected);
+  }
+  // Without the columns the notes are what they were.
+  const FittingList plain = read_fitting_list(utf8(u8"記号,番号,姿図,寸法,数量,備考\nAW,1,引違窓,W=1800 H=1800,1,網戸付き\n"));
+  ASSERT_EQ(plain.rows.size(), 1u);
+  EXPECT_EQ(plain.rows.front().notes, std::vector<std::string>{utf8_to_cp932(utf8(u8"網戸付き")).value()});
+}
+
+}  // namespace
+}  // namespace zumora::exporter::test
+
+namespace zumora::exporter::test {
+namespace {
+
+// Each elevation carries its W and H dimension lines: on the dimension layer, measuring the
+// row's W and H from the elevation's base point, below and left of the figure, in the cell.
+TEST(ScheduleDimensions, EachElevationIsMeasuredByItsWAndH) {
+  const FittingList list = read_fitting_list(three_fittings);
+  ASSERT_TRUE(list.bad.empty());
+  for (const double scale : {50.0, 100.0}) {
+    const schedule::Schedule sheet = schedule::draw_schedule(list, {.scale = scale});
+    ASSERT_TRUE(sheet.live) << sheet.error;
+    const cadline::Cad& cad = sheet.live->cad();
+    const std::vector<std::pair<std::string, std::string>> sizes{{"1800", "1800"}, {"1800", "900"}, {"800", "2000"}};
+    ASSERT_EQ(sheet.fittings.size(), sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      const schedule::PlacedFitting& p = sheet.fittings[i];
+      SCOPED_TRACE(std::to_string(i) + " at 1/" + std::to_string(int(scale)));
+      const auto dims = range(cad, p.elevation_end, p.dimension_end);
+      const schedule::Box figure = extent(range(cad, p.elevation_first, p.elevation_end));
+      std::vector<cadline::Entity> texts;
+      std::size_t lines = 0;
+      bool w_line = false, h_line = false;
+      const double w = std::stod(sizes[i].first), h = std::stod(sizes[i].second);
+      for (const auto& e : dims) {
+        EXPECT_EQ(e.layer, "寸法線") << describe(e);
+        if (e.kind == cadline::Entity::Kind::Text) texts.push_back(e);
+        if (e.kind != cadline::Entity::Kind::Line) continue;
+        ++lines;
+        w_line = w_line || (near(e.a.x, p.base.x) && near(e.b.x, p.base.x + w) && near(e.a.y, e.b.y) && e.a.y < figure.bottom);
+        h_line = h_line || (near(e.a.y, p.base.y) && near(e.b.y, p.base.y + h) && near(e.a.x, e.b.x) && e.a.x < figure.left);
+      }
+      // Two extension lines, two ticks and the dimension line for each of W and H.
+      EXPECT_EQ(lines, 10u);
+      EXPECT_TRUE(w_line) << "a line from the base point W long, below the figure";
+      EXPECT_TRUE(h_line) << "a line from the base point H high, left of the figure";
+      ASSERT_EQ(texts.size(), 2u);
+      EXPECT_EQ(texts[0].text, sizes[i].first);
+      EXPECT_NEAR(texts[0].rotation_deg, 0, 1e-9);
+      EXPECT_EQ(texts[1].text, sizes[i].second);
+      EXPECT_NEAR(texts[1].rotation_deg, 90, 1e-9);
+      // The W figure below the elevation, the H figure left of it; all within the cell.
+      EXPECT_LT(texts[0].insert.y, figure.bottom);
+      EXPECT_LT(texts[1].insert.x, figure.left);
+      EXPECT_TRUE(p.cell.elevation.holds(extent(dims))) << "dimensions stay in the elevation's room";
+    }
+  }
 }
 
 }  // namespace
