@@ -163,7 +163,7 @@ std::string document(const std::vector<PageContent>& pages) {
   out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
   char entry[24];
   for (std::size_t o : offsets) {
-    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", o);
+    std::snprintf(entry, sizeof entry, "%010llu 00000 n \n", static_cast<unsigned long long>(o));
     out += entry;
   }
   out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R /Info 7 0 R >>\nstartxref\n" +
