@@ -390,7 +390,7 @@ def pdf_ui(driver, tmp, results):
     sample = base64.b64encode(open(SCHEDULE_LIST, "rb").read()).decode()
     cases = (("the sample schedule", ("schedule", sample, "", "pdf", "fitting-schedule.csv"),
               "1190.55 x 841.89 pts (A3)", "建具表"),
-             ("a 1/50 door elevation", ("draw", "frmW6_50_2 W=800 H=2000", "pdf"), "841.89 x 595.276 pts (A4)", "800"))
+             ("a fitting symbol", ("draw", "frmK1", "pdf"), "841.89 x 595.276 pts (A4)", "X01"))
     for name, call, size, text in cases:
         got = driver.execute_async_script(JS_CALL, *call)
         if not got["ok"]:

@@ -34,8 +34,8 @@ run schedule.pdf schedule "$(windows_path "$examples/fitting-schedule.csv")"
 check "$out/schedule.pdf" "1190.55 x 841.89 pts (A3)" "建具表"
 run schedule-a2.pdf schedule "$(windows_path "$examples/fitting-schedule.csv")" --paper A2
 check "$out/schedule-a2.pdf" "1683.78 x 1190.55 pts (A2)" "居間・食堂"
-# A 1/50 door elevation with its size texts: A4 landscape holds it.
-run door.pdf draw frmW6_50_2 W=800 H=2000
-check "$out/door.pdf" "841.89 x 595.276 pts (A4)" "800"
+# A fitting symbol with its text at 1/50: A4 landscape holds it.
+run symbol.pdf draw frmK1
+check "$out/symbol.pdf" "841.89 x 595.276 pts (A4)" "X01"
 
 [ "$failures" -eq 0 ] && echo "wine_cli_pdf: all passed" || { echo "wine_cli_pdf: $failures failed"; exit 1; }
