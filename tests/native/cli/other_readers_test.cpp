@@ -221,7 +221,6 @@ std::optional<std::string> poppler(const TempFolder& tmp, const std::string& too
 TEST(OtherReaders, TheSampleSchedulesPdfIsA3LandscapeWithItsTextsInAnEmbeddedJapaneseFont) {
   TempFolder tmp;
   const CliRun r = run_cli(tmp, std::string("schedule '") + ZUMORA_EXAMPLES_DIR + "/fitting-schedule.csv' -o sheet.pdf");
-  if (r.code != 0 && r.err.find("without cairo") != std::string::npos) GTEST_SKIP() << r.err;
   ASSERT_EQ(r.code, 0) << r.err;
   const auto info = poppler(tmp, "pdfinfo", tmp.file("sheet.pdf"));
   if (!info) GTEST_SKIP() << "poppler-utils is not installed";
@@ -262,7 +261,6 @@ TEST(OtherReaders, APdfWithoutAFontForItsJapaneseTextsIsRefusedNamingTheFont) {
   TempFolder tmp;
   const std::string list = std::string(ZUMORA_EXAMPLES_DIR) + "/fitting-schedule.csv";
   const CliRun normal = run_cli(tmp, "schedule '" + list + "' -o normal.pdf");
-  if (normal.code != 0 && normal.err.find("without cairo") != std::string::npos) GTEST_SKIP() << normal.err;
   ASSERT_EQ(normal.code, 0) << normal.err;
   const std::string head = "<?xml version=\"1.0\"?><fontconfig><cachedir>" + tmp.file("cache") + "</cachedir>";
   write_file(tmp.file("none.conf"), head + "</fontconfig>\n");
