@@ -46,7 +46,7 @@ PdfPage element_page(const std::optional<cadline::Extents>& extents, double scal
 }
 
 cadline::PictureFrame frame_around(const std::vector<PdfPage>& pages) {
-  if (pages.empty()) return cadline::picture_frame(std::nullopt);
+  if (pages.empty()) return cadline::picture_frame(std::optional<cadline::Extents>{});
   PdfPage all = pages.front();
   for (const PdfPage& p : pages) {
     all.left = std::min(all.left, p.left);

@@ -120,14 +120,14 @@ TEST(Dxf, TheHeaderHoldsTheTrueExtentsOfTexts) {
       {"TEXT J TC 0,0 10 0 AB\r", -6, -10, 100, 0}, {"TEXT J M 0,0 10 0 AB\r", -6, -5, 100, 5},
       {"TEXT J BR 0,0 10 0 AB\r", -12, 0, 100, 10}, {"TEXT 0,0 10 90 AB\r", -10, 0, 100, 12},
   };
-  auto header_point = [](const std::string& dxf, const std::string& name) {
+  auto header_point = [](const std::string& dxf, const std::string& name) -> std::pair<double, double> {
     const auto at = dxf.find(name + "\r\n 10\r\n");
     EXPECT_NE(at, std::string::npos) << name;
-    if (at == std::string::npos) return std::pair{NAN, NAN};
+    if (at == std::string::npos) return {NAN, NAN};
     std::istringstream in(dxf.substr(at));
     std::string skip, x, code, y;
     std::getline(in, skip), std::getline(in, skip), std::getline(in, x), std::getline(in, code), std::getline(in, y);
-    return std::pair{std::stod(x), std::stod(y)};
+    return {std::stod(x), std::stod(y)};
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

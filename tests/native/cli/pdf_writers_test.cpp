@@ -2,6 +2,7 @@
 // (Windows, the page) with the reader's standard Japanese font. Read back with poppler, they
 // give the same pages, and every text where the other puts it.
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <regex>
 
