@@ -131,7 +131,7 @@ TEST(Dxf, TheHeaderHoldsTheTrueExtentsOfTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Cad cad;
+    Cad cad(Release::LT98);
     cad.type(std::string("LINE 0,0 100,0  ") + c.text);
     ASSERT_EQ(cad.entities().size(), 2u);
     const std::string dxf = to_dxf(cad);
