@@ -76,7 +76,6 @@ struct PlotPen {
 };
 PlotPen plot_pen(const std::vector<Layer>& layers, std::string_view layer, const PictureStyle& style);
 
-
 // A standalone UTF-8 picture, y up, fitted to the drawing.
 std::string to_svg(const Cad& cad, const PictureStyle& style = {});
 
