@@ -113,6 +113,8 @@ def for_screen(path, entities):
     svg = re.sub(r'(<svg [^>]*?)width="[0-9.]+mm" height="[0-9.]+mm" viewBox="[^"]*"',
                  lambda m: f'{m.group(1)}width="{number(w * px)}" height="{number(h * px)}" '
                            f'viewBox="{number(left)} {number(-top)} {number(w)} {number(h)}"', svg, count=1)
+    svg = re.sub(r'<rect x="[^"]*" y="[^"]*" width="[^"]*" height="[^"]*"',
+                 f'<rect x="{number(left)}" y="{number(-top)}" width="{number(w)}" height="{number(h)}"', svg, count=1)
     path.write_text(svg, encoding="utf-8")
 
 

@@ -58,10 +58,8 @@ std::string write_drawing(const DrawingContent& d, Format format, const PictureO
       // On its paper, so that a print at 100 % is at the scale.
       const cadline::PictureFrame paper =
           d.pages.empty() ? frame_around({element_page(d.extents, picture.scale)}) : frame_around(d.pages);
-      cadline::write_svg(
-          streamed,
-          {.background = picture.background, .scale = picture.scale, .looks = shipped_layer_looks(), .frame = paper},
-          sink);
+      cadline::write_svg(streamed, {.background = picture.background, .scale = picture.scale, .looks = shipped_layer_looks()},
+                         sink, paper);
       return {};
     }
     case Format::json: write_json(d.cad, d.each, sink); return {};

@@ -31,20 +31,10 @@ struct LayerLook {
 // The look of a layer by its name (CP932); none for a layer it does not know.
 using LayerLooks = std::function<std::optional<LayerLook>(std::string_view layer)>;
 
-// The part of the drawing a picture shows (drawing units, y up).
-struct PictureFrame {
-  double left = 0, top = 0, width = 0, height = 0;
-};
-// The drawing's extent with a margin of 5 % of its larger side round it.
-PictureFrame picture_frame(const Cad& cad);
-
 struct PictureStyle {
   Background background = Background::light;
   double scale = 50;  // the drawing's scale 1:scale; pens and dashes are paper millimetres
   LayerLooks looks;   // unset, or a layer it does not know: medium, the drawing layer's linetype
-  // What the picture shows, such as a sheet of paper at the scale; unset: the drawing's
-  // picture_frame. The picture's size is this at the scale.
-  std::optional<PictureFrame> frame;
 };
 
 // RGB (0xRRGGBB) of colour index 1..255: the CAD's screen colour (7 white).
@@ -75,6 +65,13 @@ struct PlotPen {
   std::vector<double> dashes;
 };
 PlotPen plot_pen(const std::vector<Layer>& layers, std::string_view layer, const PictureStyle& style);
+
+// The part of the drawing a picture shows: its extent with a margin of 5 % of its larger
+// side round it (drawing units, y up).
+struct PictureFrame {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+PictureFrame picture_frame(const Cad& cad);
 
 // A standalone UTF-8 picture, y up, fitted to the drawing.
 std::string to_svg(const Cad& cad, const PictureStyle& style = {});
