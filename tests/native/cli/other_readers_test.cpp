@@ -189,18 +189,8 @@ TEST(OtherReaders, AScheduleSvgIsItsPaperWithTheFrameWhereThePdfHasIt) {
     EXPECT_NEAR(v.top + v.height - v.max_y, 10 * 50, 1e-3);
   }
   // Twelve fittings need two A3 sheets at 1/50: side by side, 20 mm apart.
-  std::string rows = read_file(list);
-  std::string twelve = rows.substr(0, rows.find('\n') + 1);
-  std::istringstream in(rows.substr(rows.find('\n') + 1));
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);)
-    if (!l.empty()) lines.push_back(l);
-  ASSERT_FALSE(lines.empty());
-  for (int n = 0; n < 12; ++n) {  // each row numbered anew: 記号,番号,...
-    const std::string& l = lines[n % lines.size()];
-    const auto comma = l.find(',');
-    twelve += l.substr(0, comma + 1) + std::to_string(n + 1) + l.substr(l.find(',', comma + 1)) + "\n";
-  }
+  std::string twelve = utf8(u8"記号,番号,姿図,寸法,数量\n");
+  for (int n = 1; n <= 12; ++n) twelve += "AW," + std::to_string(n) + utf8(u8",引違窓,W=1800 H=1800,1\n");
   write_file(tmp.file("twelve.csv"), twelve);
   const CliRun two = run_cli(tmp, "schedule twelve.csv -o two.svg");
   ASSERT_EQ(two.code, 0) << two.err;

@@ -49,7 +49,7 @@ struct Sample {
   const char* name;
   std::function<cadline::Cad(std::vector<PdfPage>&)> draw;
   std::vector<std::string> sizes;  // each page's, as pdfinfo prints it
-  std::vector<std::string> texts;  // found again as text
+  std::vector<const char8_t*> texts;  // found again as text
 };
 
 cadline::Cad sample_schedule(std::vector<PdfPage>& pages) {
@@ -76,9 +76,9 @@ cadline::Cad two_papers(std::vector<PdfPage>& pages) {
 TEST(PdfWriters, BothGiveThePagesAndPlaceEveryTextAlike) {
   if (!reader_cmaps_installed()) GTEST_SKIP() << "poppler-data (the reader's Japanese CMaps) is not installed";
   const Sample samples[] = {
-      {"the sample schedule", sample_schedule, {"1190.55 x 841.89 pts"}, {"建具表", "居間・食堂", "FL5"}},
-      {"texts on an element's A4", placed_texts, {"841.89 x 595.276 pts"}, {"右端R1", "中央C2", "左上TL3", "真中M4"}},
-      {"A3 and A2 pages given", two_papers, {"1190.55 x 841.89 pts", "1683.78 x 1190.55 pts"}, {"中央C2"}},
+      {"the sample schedule", sample_schedule, {"1190.55 x 841.89 pts"}, {u8"建具表", u8"居間・食堂", u8"FL5"}},
+      {"texts on an element's A4", placed_texts, {"841.89 x 595.276 pts"}, {u8"右端R1", u8"中央C2", u8"左上TL3", u8"真中M4"}},
+      {"A3 and A2 pages given", two_papers, {"1190.55 x 841.89 pts", "1683.78 x 1190.55 pts"}, {u8"中央C2"}},
   };
   TempFolder tmp;
   for (const Sample& s : samples) {
@@ -101,7 +101,7 @@ TEST(PdfWriters, BothGiveThePagesAndPlaceEveryTextAlike) {
     EXPECT_TRUE(std::regex_search(*poppler(tmp, "pdffonts", tmp.file("portable.pdf")),
                                   std::regex("\nHeiseiKakuGo-W5-UniJIS-UCS2-HW-H +CID Type 0 +UniJIS-UCS2-HW-H +no +no +yes ")));
     const std::string text = *poppler(tmp, "pdftotext", tmp.file("portable.pdf"));
-    for (const std::string& t : s.texts) EXPECT_NE(text.find(t), std::string::npos) << t << " in " << text;
+    for (const char8_t* t : s.texts) EXPECT_NE(text.find(utf8(t)), std::string::npos) << utf8(t) << " in " << text;
 
     // Where the other writer puts each word, within half a point.
     const auto ours = words_across(*poppler(tmp, "pdftotext -bbox", tmp.file("portable.pdf")));
