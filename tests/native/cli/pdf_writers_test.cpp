@@ -119,7 +119,7 @@ TEST(PdfWriters, BothGiveThePagesAndPlaceEveryTextAlike) {
 // The portable writer's file is whole: its cross-reference table points at every object.
 TEST(PdfWriters, ThePortableFilesObjectsAreWhereItsTableSays) {
   std::vector<PdfPage> pages;
-  const std::string pdf = to_pdf_reader_font(placed_texts(pages), {.scale = 50}).bytes;
+  const std::string pdf = to_pdf_reader_font(placed_texts(pages), {.scale = 50, .looks = {}}).bytes;
   ASSERT_TRUE(pdf.starts_with("%PDF-1.4\n"));
   const auto xref = pdf.rfind("\nxref\n");
   ASSERT_NE(xref, std::string::npos);
