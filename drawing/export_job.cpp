@@ -50,7 +50,7 @@ std::string write_drawing_file(const cadline::Cad& cad, Format format, const Pic
         if (auto refused = script_refuses(e)) return *refused;
     std::optional<cadline::Extents> extents;
     for (const cadline::Entity& e : cad.entities()) cadline::widen(extents, e);
-    const DrawingContent content{cad, cadline::each_of(cad.entities()), extents, walls};
+    const DrawingContent content{cad, cadline::each_of(cad.entities()), extents, walls, pages};
     w = write_file_atomically(output, [&](const cadline::TextSink& sink) { return write_drawing(content, format, picture, sink); });
   }
   if (!w.content_error.empty()) return w.content_error;
@@ -92,8 +92,9 @@ JobResult export_to_file(const ElementStream& elements, Flow flow, const std::fi
   std::size_t entities = 0;
   if (spill) {
     if (!script_refusal.empty()) return {std::move(script_refusal), std::move(warnings), 0};
+    const std::vector<PdfPage> element_paper;  // chosen from the extents
     const DrawingContent content{d.live->cad(), [&](const cadline::EntityVisitor& visit) { spill->each(visit); },
-                                 spill->extents(), d.live->walls()};
+                                 spill->extents(), d.live->walls(), element_paper};
     const WriteOutcome w = write_file_atomically(output, [&](const cadline::TextSink& sink) {
       std::string e = write_drawing(content, *format, picture, sink);
       if (e.empty() && spill->failed()) e = "cannot write the output file: its temporary file beside it failed (disk full?)";

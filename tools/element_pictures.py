@@ -11,6 +11,7 @@ usage: element_pictures.py ZUMORA_CLI IMAGES_DIR          write IMAGES_DIR/<dial
        element_pictures.py --check ZUMORA_CLI IMAGES_DIR  exit 1 when a picture is missing or stale
 """
 import json
+import math
 import os
 import re
 import subprocess
@@ -65,22 +66,67 @@ def number(v):
     return "0" if text == "-0" else text
 
 
-def for_screen(path):
-    """The guide shows a picture on screen, 1000 px along its longer side, rather than at the
-    paper size zumora-cli gives it for printing."""
+def text_width(e):
+    """The rough width the program frames a text by: half-width characters 0.6 of its height,
+    others 1.0."""
+    return sum(0.6 if ord(c) < 0x80 or 0xFF61 <= ord(c) <= 0xFF9F else 1.0 for c in e["text"]) * e["height"]
+
+
+def points_of(e):
+    """Points whose box is the entity's, as the program's extents count it."""
+    kind = e["kind"]
+    if kind == "line":
+        return [e["start"], e["end"]]
+    cx, cy = e.get("center", (0, 0))
+    r = e.get("radius", 0)
+    if kind == "circle":
+        return [(cx - r, cy - r), (cx + r, cy + r)]
+    if kind == "arc":
+        start, end = e["start_angle"], e["end_angle"]
+        sweep = (end - start) % 360 or 360
+        angles = [start, start + sweep] + [a for a in range(0, 720, 90) if start < a < start + sweep]
+        return [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a))) for a in angles]
+    # A text: its letters from its justification, turned by its rotation.
+    j, w, h = e.get("justify", ""), text_width(e), e["height"]
+    across = "C" if j in ("C", "M") else "R" if j == "R" else j[1] if len(j) == 2 else "L"
+    up = "M" if j == "M" else j[0] if len(j) == 2 else "A"
+    left = -w / 2 if across == "C" else -w if across == "R" else 0
+    bottom = -h if up == "T" else -h / 2 if up == "M" else 0
+    a = math.radians(e["rotation"])
+    x, y = e["insert"]
+    return [(x + u * math.cos(a) - v * math.sin(a), y + u * math.sin(a) + v * math.cos(a))
+            for u in (left, left + w) for v in (bottom, bottom + h)]
+
+
+def for_screen(path, entities):
+    """The guide shows a picture on screen, fitted to the drawing with a margin of 5 % of its
+    larger side and 1000 px along its longer side, rather than on the paper zumora-cli prints
+    it on."""
     svg = path.read_text(encoding="utf-8")
-    box = re.search(r'<svg [^>]*viewBox="[-0-9.]+ [-0-9.]+ ([0-9.]+) ([0-9.]+)"', svg)
-    w, h = float(box.group(1)), float(box.group(2))
+    pts = [p for e in entities for p in points_of(e)] or [(0, 0), (100, 100)]
+    x0, x1 = min(p[0] for p in pts), max(p[0] for p in pts)
+    y0, y1 = min(p[1] for p in pts), max(p[1] for p in pts)
+    w, h = max(x1 - x0, 1e-6), max(y1 - y0, 1e-6)
+    margin = max(w, h) * 0.05 + 1e-6
+    left, top, w, h = x0 - margin, y1 + margin, w + 2 * margin, h + 2 * margin
     px = 1000 / max(w, h)
-    svg = re.sub(r'(<svg [^>]*?)width="[0-9.]+mm" height="[0-9.]+mm"',
-                 lambda m: f'{m.group(1)}width="{number(w * px)}" height="{number(h * px)}"', svg, count=1)
+    svg = re.sub(r'(<svg [^>]*?)width="[0-9.]+mm" height="[0-9.]+mm" viewBox="[^"]*"',
+                 lambda m: f'{m.group(1)}width="{number(w * px)}" height="{number(h * px)}" '
+                           f'viewBox="{number(left)} {number(-top)} {number(w)} {number(h)}"', svg, count=1)
+    svg = re.sub(r'<rect x="[^"]*" y="[^"]*" width="[^"]*" height="[^"]*"',
+                 f'<rect x="{number(left)}" y="{number(-top)}" width="{number(w)}" height="{number(h)}"', svg, count=1)
     path.write_text(svg, encoding="utf-8")
 
 
 def draw(cli, out_dir, picture):
     file_name, args = picture
-    subprocess.run([cli, "draw", *args, "-o", str(out_dir / file_name)], check=True, capture_output=True, env=HERMETIC)
-    for_screen(out_dir / file_name)
+    picture_path = out_dir / file_name
+    subprocess.run([cli, "draw", *args, "-o", str(picture_path)], check=True, capture_output=True, env=HERMETIC)
+    entities_path = picture_path.with_suffix(".json")
+    subprocess.run([cli, "draw", *args, "-o", str(entities_path)], check=True, capture_output=True, env=HERMETIC)
+    entities = json.loads(entities_path.read_text(encoding="utf-8"))["entities"]
+    entities_path.unlink()
+    for_screen(picture_path, entities)
     return file_name
 
 

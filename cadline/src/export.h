@@ -20,7 +20,7 @@ struct DxfStyle {
 void write_dxf(const std::vector<Layer>& layers, const std::vector<Block>& blocks, const std::optional<Box>& extents,
                const DxfStyle& style, const EachEntity& each, const TextSink& sink);
 void write_svg(const std::vector<Layer>& layers, const std::optional<Box>& extents, const PictureStyle& style,
-               const EachEntity& each, const TextSink& sink);
+               const EachEntity& each, const TextSink& sink, const std::optional<PictureFrame>& shown = std::nullopt);
 PictureFrame picture_frame(const std::optional<Box>& extents);
 std::string dxf_text(const std::vector<Entity>& entities, const std::vector<Layer>& layers,
                      const std::vector<Block>& blocks, const DxfStyle& style = {});

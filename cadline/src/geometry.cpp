@@ -156,6 +156,20 @@ double text_width(const Entity& text) {
   return w * text.height;
 }
 
+TextBox text_box(const Entity& text) {
+  const std::string& j = text.justify;
+  const double w = text_width(text), h = text.height;
+  // The letters after a vertical one (T, M, B) place it across; C, M and R alone are on the baseline.
+  const char across = j == "C" || j == "M" ? 'C' : j == "R" ? 'R' : j.size() == 2 ? j[1] : 'L';
+  const char up = j == "M" ? 'M' : j.size() == 2 ? j[0] : 'A';
+  TextBox box;
+  box.left = across == 'C' ? -w / 2 : across == 'R' ? -w : 0;
+  box.right = box.left + w;
+  box.bottom = up == 'T' ? -h : up == 'M' ? -h / 2 : 0;
+  box.top = box.bottom + h;
+  return box;
+}
+
 void widen(std::optional<Box>& box, const Entity& e) {
   auto add = [&](Point p) {
     if (!box) {
@@ -172,8 +186,8 @@ void widen(std::optional<Box>& box, const Entity& e) {
     add(e.center - Point{e.radius, e.radius});
     add(e.center + Point{e.radius, e.radius});
   } else if (e.kind == Entity::Kind::Text) {
-    double w = text_width(e);
-    for (Point corner : {Point{-w, -e.height}, Point{w, -e.height}, Point{-w, e.height}, Point{w, e.height}})
+    const TextBox t = text_box(e);
+    for (Point corner : {Point{t.left, t.bottom}, Point{t.right, t.bottom}, Point{t.left, t.top}, Point{t.right, t.top}})
       add(e.insert + rotate(corner, e.rotation_deg));
   } else {
     for (Point p : outline(e)) add(p);

@@ -53,7 +53,15 @@ double distance_to(const Entity& e, Point p);
 bool inside(const Entity& e, const Box& box);
 bool crosses(const Entity& e, const Box& box);   // inside or cutting the box's edge
 
-// Extents of the drawing; none for an empty one. Texts count with a rough width.
+// Where a text's letters lie around its point, before its rotation: the rough width across
+// from its justification, the height up from the baseline (top, middle or bottom letters: from
+// the point down, round it or up).
+struct TextBox {
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+TextBox text_box(const Entity& text);
+
+// Extents of the drawing; none for an empty one. Texts count by their box with a rough width.
 std::optional<Box> extents(const std::vector<Entity>& entities);
 void widen(std::optional<Box>& box, const Entity& e);  // by one entity, as extents counts it
 // A rough width of a text (half-width characters 0.6 of the height, full-width 1.0).

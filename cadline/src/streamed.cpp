@@ -33,8 +33,9 @@ void write_dxf(const StreamedDrawing& d, const PictureStyle& style, const TextSi
   detail::write_dxf(d.layers, d.blocks ? *d.blocks : no_blocks, box_of(d.extents), {.linetype_scale = scale, .looks = style.looks}, d.each, out);
 }
 
-void write_svg(const StreamedDrawing& d, const PictureStyle& style, const TextSink& out) {
-  detail::write_svg(d.layers, box_of(d.extents), style, d.each, out);
+void write_svg(const StreamedDrawing& d, const PictureStyle& style, const TextSink& out,
+               const std::optional<PictureFrame>& shown) {
+  detail::write_svg(d.layers, box_of(d.extents), style, d.each, out, shown);
 }
 
 PictureFrame picture_frame(const std::optional<Extents>& extents) { return detail::picture_frame(box_of(extents)); }

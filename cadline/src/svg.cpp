@@ -71,9 +71,9 @@ PictureFrame picture_frame(const std::optional<Box>& extents) {
 PictureFrame picture_frame(const std::vector<Entity>& entities) { return picture_frame(extents(entities)); }
 
 void write_svg(const std::vector<Layer>& layers, const std::optional<Box>& extents, const PictureStyle& style,
-               const EachEntity& each, const TextSink& sink) {
+               const EachEntity& each, const TextSink& sink, const std::optional<PictureFrame>& shown) {
   const double scale = std::isfinite(style.scale) && style.scale > 0 ? style.scale : 50;
-  const PictureFrame frame = picture_frame(extents);
+  const PictureFrame frame = shown ? *shown : picture_frame(extents);
   const double vw = frame.width, vh = frame.height;
 
   // Drawing units are millimetres: the page is the view box at the drawing's scale, so that a

@@ -54,10 +54,14 @@ std::string write_drawing(const DrawingContent& d, Format format, const PictureO
                          [&](std::string_view piece) { renamed(piece); });
       return {};
     }
-    case Format::svg:
+    case Format::svg: {
+      // On its paper, so that a print at 100 % is at the scale.
+      const cadline::PictureFrame paper =
+          d.pages.empty() ? frame_around({element_page(d.extents, picture.scale)}) : frame_around(d.pages);
       cadline::write_svg(streamed, {.background = picture.background, .scale = picture.scale, .looks = shipped_layer_looks()},
-                         sink);
+                         sink, paper);
       return {};
+    }
     case Format::json: write_json(d.cad, d.each, sink); return {};
     case Format::pdf: return "a PDF is made from the whole drawing (export_drawing)";
   }
@@ -73,7 +77,7 @@ Exported export_drawing(const cadline::Cad& cad, Format format, const PictureOpt
   std::optional<cadline::Extents> extents;
   for (const cadline::Entity& e : cad.entities()) cadline::widen(extents, e);
   Exported out;
-  out.error = write_drawing({cad, cadline::each_of(cad.entities()), extents, walls}, format, picture,
+  out.error = write_drawing({cad, cadline::each_of(cad.entities()), extents, walls, pages}, format, picture,
                             [&](std::string_view piece) { out.bytes += piece; });
   if (!out.error.empty()) out.bytes.clear();
   return out;

@@ -38,7 +38,8 @@ std::optional<cadline::Background> parse_background(std::string_view text);  // 
 inline constexpr double min_scale = 1, max_scale = 10000;
 std::optional<double> parse_scale(std::string_view text);  // 1/50, 1:50 or 50; 1/1 to 1/10000
 
-// `pages`: a PDF's pages (a schedule's sheets); none, one page framing the drawing.
+// `pages`: the paper's sheets (a schedule's): a PDF page each, the .svg all of them side by
+// side; none, the element's standard paper (element_page) for both.
 // `walls`: the walls the elements were placed on; only a script cuts them (the other formats
 // hold what was drawn).
 // A drawing whose entities are handed over one at a time (`each`, drawn in `cad`, which keeps
@@ -50,6 +51,7 @@ struct DrawingContent {
   cadline::EachEntity each;
   std::optional<cadline::Extents> extents;
   const std::vector<wall::Placement>& walls;
+  const std::vector<PdfPage>& pages;
 };
 std::string write_drawing(const DrawingContent& drawing, Format format, const PictureOptions& picture,
                           const cadline::TextSink& sink);

@@ -1,13 +1,19 @@
+// The native PDF: drawn with cairo, the font's subset embedded. cairo (with fontconfig, and
+// their dozen libraries) is loaded when a PDF is first written, not when the program starts:
+// most runs write no PDF, and loading them was most of a short run's time. Where cairo cannot
+// be loaded, the PDF is written here with the reader's standard font instead.
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <type_traits>
 
 #include "writers/pdf_export.h"
 
@@ -15,23 +21,69 @@ namespace zumora::exporter {
 
 namespace {
 
+// The functions used, looked up by name in the libraries loaded. Kept for the process's life:
+// fontconfig keeps its configuration until the end, by design.
+struct Cairo {
+#define ZUMORA_CAIRO_FUNCTIONS(X)                                                                                 \
+  X(cairo_pdf_surface_create_for_stream) X(cairo_pdf_surface_set_size) X(cairo_surface_finish)                   \
+  X(cairo_surface_status) X(cairo_surface_destroy) X(cairo_status_to_string) X(cairo_create) X(cairo_destroy)      \
+  X(cairo_set_line_cap) X(cairo_select_font_face) X(cairo_identity_matrix) X(cairo_set_source_rgb) X(cairo_paint)  \
+  X(cairo_scale) X(cairo_translate) X(cairo_rotate) X(cairo_save) X(cairo_restore) X(cairo_set_font_size)         \
+  X(cairo_text_extents) X(cairo_move_to) X(cairo_show_text) X(cairo_line_to) X(cairo_new_sub_path) X(cairo_arc)    \
+  X(cairo_stroke) X(cairo_set_line_width) X(cairo_set_dash) X(cairo_show_page)
+#define ZUMORA_FONTCONFIG_FUNCTIONS(X)                                                                            \
+  X(FcNameParse) X(FcConfigSubstitute) X(FcDefaultSubstitute) X(FcFontMatch) X(FcPatternGetString)                \
+  X(FcPatternGetCharSet) X(FcUtf8ToUcs4) X(FcCharSetHasChar) X(FcPatternDestroy)
+#define ZUMORA_POINTER(name) decltype(&::name) name = nullptr;
+  ZUMORA_CAIRO_FUNCTIONS(ZUMORA_POINTER)
+  ZUMORA_FONTCONFIG_FUNCTIONS(ZUMORA_POINTER)
+#undef ZUMORA_POINTER
+};
+
+// The libraries by their run-time names (Debian's libcairo2 and libfontconfig1); none when
+// either is missing or lacks a function.
+const Cairo* loaded_cairo() {
+  static const std::optional<Cairo> cairo = []() -> std::optional<Cairo> {
+    void* cairo_so = dlopen("libcairo.so.2", RTLD_NOW | RTLD_LOCAL);
+    void* fontconfig_so = cairo_so ? dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL) : nullptr;
+    if (!cairo_so || !fontconfig_so) return std::nullopt;
+    Cairo c;
+    bool complete = true;
+    auto find = [&](void* from, auto& pointer, const char* name) {
+      pointer = reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(dlsym(from, name));
+      complete = complete && pointer;
+    };
+#define ZUMORA_FIND_CAIRO(name) find(cairo_so, c.name, #name);
+#define ZUMORA_FIND_FC(name) find(fontconfig_so, c.name, #name);
+    ZUMORA_CAIRO_FUNCTIONS(ZUMORA_FIND_CAIRO)
+    ZUMORA_FONTCONFIG_FUNCTIONS(ZUMORA_FIND_FC)
+#undef ZUMORA_FIND_CAIRO
+#undef ZUMORA_FIND_FC
+    if (!complete) return std::nullopt;
+    return c;
+  }();
+  return cairo ? &*cairo : nullptr;
+}
+
+// Every call below goes through the loaded library.
+const Cairo* lib = nullptr;
+
 struct SurfaceRelease {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+  void operator()(cairo_surface_t* s) const { lib->cairo_surface_destroy(s); }
 };
 struct ContextRelease {
-  void operator()(cairo_t* c) const { cairo_destroy(c); }
+  void operator()(cairo_t* c) const { lib->cairo_destroy(c); }
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 using Context = std::unique_ptr<cairo_t, ContextRelease>;
 
 constexpr double points_per_mm = 72 / 25.4;
-constexpr double max_page_mm = 14400 / points_per_mm;
 // The font the .svg names first; fontconfig finds it (fonts-ipafont-gothic) or its nearest
 // Japanese font.
 constexpr const char* japanese_font = "IPAGothic";
 
 struct PatternRelease {
-  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+  void operator()(FcPattern* p) const { lib->FcPatternDestroy(p); }
 };
 using Pattern = std::unique_ptr<FcPattern, PatternRelease>;
 
@@ -44,16 +96,16 @@ struct TextFont {
 };
 
 TextFont text_font(const cadline::Cad& cad) {
-  Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>("IPAGothic:lang=ja")));
-  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
-  FcDefaultSubstitute(wanted.get());
+  Pattern wanted(lib->FcNameParse(reinterpret_cast<const FcChar8*>("IPAGothic:lang=ja")));
+  lib->FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  lib->FcDefaultSubstitute(wanted.get());
   FcResult result = FcResultNoMatch;
-  Pattern found(FcFontMatch(nullptr, wanted.get(), &result));
+  Pattern found(lib->FcFontMatch(nullptr, wanted.get(), &result));
   TextFont font;
   FcChar8* family = nullptr;
   FcCharSet* chars = nullptr;
-  if (found && FcPatternGetString(found.get(), FC_FAMILY, 0, &family) == FcResultMatch) font.family = reinterpret_cast<const char*>(family);
-  if (!found || FcPatternGetCharSet(found.get(), FC_CHARSET, 0, &chars) != FcResultMatch) chars = nullptr;
+  if (found && lib->FcPatternGetString(found.get(), FC_FAMILY, 0, &family) == FcResultMatch) font.family = reinterpret_cast<const char*>(family);
+  if (!found || lib->FcPatternGetCharSet(found.get(), FC_CHARSET, 0, &chars) != FcResultMatch) chars = nullptr;
   for (const cadline::Entity& e : cad.entities()) {
     if (e.kind != cadline::Entity::Kind::Text) continue;
     const std::string utf8 = cadline::cp932_to_utf8(e.text);
@@ -61,11 +113,11 @@ TextFont text_font(const cadline::Cad& cad) {
     int left = static_cast<int>(utf8.size());
     while (left > 0) {
       FcChar32 c = 0;
-      const int n = FcUtf8ToUcs4(p, &c, left);
+      const int n = lib->FcUtf8ToUcs4(p, &c, left);
       if (n <= 0) break;
       p += n;
       left -= n;
-      if (c > ' ' && (!chars || !FcCharSetHasChar(chars, c))) {
+      if (c > ' ' && (!chars || !lib->FcCharSetHasChar(chars, c))) {
         font.missing = c;
         return font;
       }
@@ -88,9 +140,9 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
 double radians(double deg) { return deg * std::numbers::pi / 180; }
 
 void set_pen(cairo_t* cr, const cadline::PlotPen& pen) {
-  cairo_set_source_rgb(cr, (pen.rgb >> 16 & 255) / 255.0, (pen.rgb >> 8 & 255) / 255.0, (pen.rgb & 255) / 255.0);
-  cairo_set_line_width(cr, pen.width);
-  cairo_set_dash(cr, pen.dashes.empty() ? nullptr : pen.dashes.data(), static_cast<int>(pen.dashes.size()), 0);
+  lib->cairo_set_source_rgb(cr, (pen.rgb >> 16 & 255) / 255.0, (pen.rgb >> 8 & 255) / 255.0, (pen.rgb & 255) / 255.0);
+  lib->cairo_set_line_width(cr, pen.width);
+  lib->cairo_set_dash(cr, pen.dashes.empty() ? nullptr : pen.dashes.data(), static_cast<int>(pen.dashes.size()), 0);
 }
 
 // A text as the .svg places it: anchored left, centre or right on its point, raised or lowered
@@ -100,99 +152,89 @@ void draw_text(cairo_t* cr, const cadline::Entity& e) {
   const char hpos = j == "C" || j == "M" ? 'C' : j == "R" ? 'R' : j.size() == 2 ? j[1] : 'L';
   const char vpos = j == "M" ? 'M' : j.size() == 2 ? j[0] : 'A';
   const std::string utf8 = cadline::cp932_to_utf8(e.text);
-  cairo_save(cr);
-  cairo_translate(cr, e.insert.x, e.insert.y);
-  cairo_rotate(cr, radians(e.rotation_deg));
-  cairo_scale(cr, 1, -1);  // the page's y runs down within the text
-  cairo_set_font_size(cr, e.height);
+  lib->cairo_save(cr);
+  lib->cairo_translate(cr, e.insert.x, e.insert.y);
+  lib->cairo_rotate(cr, radians(e.rotation_deg));
+  lib->cairo_scale(cr, 1, -1);  // the page's y runs down within the text
+  lib->cairo_set_font_size(cr, e.height);
   cairo_text_extents_t ext;
-  cairo_text_extents(cr, utf8.c_str(), &ext);
+  lib->cairo_text_extents(cr, utf8.c_str(), &ext);
   const double x = hpos == 'C' ? -ext.x_advance / 2 : hpos == 'R' ? -ext.x_advance : 0;
   const double dy = vpos == 'M' ? 0.35 : vpos == 'T' ? 0.8 : vpos == 'B' ? -0.2 : 0;
-  cairo_move_to(cr, x, dy * e.height);
-  cairo_show_text(cr, utf8.c_str());
-  cairo_restore(cr);
+  lib->cairo_move_to(cr, x, dy * e.height);
+  lib->cairo_show_text(cr, utf8.c_str());
+  lib->cairo_restore(cr);
 }
 
 void draw_entity(cairo_t* cr, const cadline::Entity& e) {
   using K = cadline::Entity::Kind;
   switch (e.kind) {
     case K::Line:
-      cairo_move_to(cr, e.a.x, e.a.y);
-      cairo_line_to(cr, e.b.x, e.b.y);
+      lib->cairo_move_to(cr, e.a.x, e.a.y);
+      lib->cairo_line_to(cr, e.b.x, e.b.y);
       break;
     case K::Circle:
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, e.center.x, e.center.y, e.radius, 0, 2 * std::numbers::pi);
+      lib->cairo_new_sub_path(cr);
+      lib->cairo_arc(cr, e.center.x, e.center.y, e.radius, 0, 2 * std::numbers::pi);
       break;
     case K::Arc:  // counter-clockwise in the drawing, which is y up like this user space
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, e.center.x, e.center.y, e.radius, radians(e.start_deg), radians(e.end_deg));
+      lib->cairo_new_sub_path(cr);
+      lib->cairo_arc(cr, e.center.x, e.center.y, e.radius, radians(e.start_deg), radians(e.end_deg));
       break;
     case K::Text: draw_text(cr, e); return;
     case K::Insert:               // its entities follow it, drawn as they are
     case K::AttributeDefinition:  // a block's data, not its picture
       return;
   }
-  cairo_stroke(cr);
+  lib->cairo_stroke(cr);
 }
 
 }  // namespace
 
-bool pdf_available() { return true; }
-
 PdfResult to_pdf(const cadline::Cad& cad, const cadline::PictureStyle& style, const std::vector<PdfPage>& pages_given) {
-  const double scale = std::isfinite(style.scale) && style.scale > 0 ? style.scale : 50;
-  std::vector<PdfPage> pages = pages_given;
-  if (pages.empty()) {
-    const cadline::PictureFrame f = cadline::picture_frame(cad);
-    pages.push_back({f.left, f.top - f.height, f.left + f.width, f.top});
-  }
+  lib = loaded_cairo();
+  if (!lib) return to_pdf_reader_font(cad, style, pages_given);
+  const double scale = usable_scale(style.scale);
+  const std::vector<PdfPage> pages = pdf_pages(cad, scale, pages_given);
+  if (std::string e = page_size_error(pages, scale); !e.empty()) return {{}, std::move(e)};
   const double k = points_per_mm / scale;  // points per drawing unit
-  // PDF readers refuse pages over 200 inches (14400 points) a side.
-  for (const PdfPage& page : pages) {
-    const double w_mm = (page.right - page.left) / scale, h_mm = (page.top - page.bottom) / scale;
-    if (!(std::max(w_mm, h_mm) <= max_page_mm))
-      return {{}, "the PDF page would be " + std::to_string(std::lround(w_mm)) + " x " + std::to_string(std::lround(h_mm)) +
-                      " mm at this scale, and a PDF page is at most 5080 mm a side: give a smaller scale (--scale)"};
-  }
   const TextFont font = text_font(cad);
   if (font.missing)
     return {{}, "no font has the texts' character " + code_point(font.missing) +
                     ": the PDF needs the Japanese font IPA Gothic (Debian: fonts-ipafont-gothic)"};
   std::string bytes;
-  Surface surface(cairo_pdf_surface_create_for_stream(append, &bytes, (pages[0].right - pages[0].left) * k,
+  Surface surface(lib->cairo_pdf_surface_create_for_stream(append, &bytes, (pages[0].right - pages[0].left) * k,
                                                       (pages[0].top - pages[0].bottom) * k));
-  Context cr(cairo_create(surface.get()));
-  cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_ROUND);
-  cairo_select_font_face(cr.get(), font.family.empty() ? japanese_font : font.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
+  Context cr(lib->cairo_create(surface.get()));
+  lib->cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_ROUND);
+  lib->cairo_select_font_face(cr.get(), font.family.empty() ? japanese_font : font.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
                          CAIRO_FONT_WEIGHT_NORMAL);
 
   const auto& layers = cad.layer_table();
   std::map<std::string, cadline::PlotPen> pens;  // by layer
   for (const PdfPage& page : pages) {
     const double w = (page.right - page.left) * k, h = (page.top - page.bottom) * k;
-    cairo_pdf_surface_set_size(surface.get(), w, h);
-    cairo_identity_matrix(cr.get());
+    lib->cairo_pdf_surface_set_size(surface.get(), w, h);
+    lib->cairo_identity_matrix(cr.get());
     if (style.background == cadline::Background::dark) {
-      cairo_set_source_rgb(cr.get(), 0, 0, 0);
-      cairo_paint(cr.get());
+      lib->cairo_set_source_rgb(cr.get(), 0, 0, 0);
+      lib->cairo_paint(cr.get());
     }
     // Drawing units, y up, the page's window at the page.
-    cairo_scale(cr.get(), k, -k);
-    cairo_translate(cr.get(), -page.left, -page.top);
+    lib->cairo_scale(cr.get(), k, -k);
+    lib->cairo_translate(cr.get(), -page.left, -page.top);
     for (const cadline::Entity& e : cad.entities()) {
       auto [pen, added] = pens.try_emplace(e.layer);
       if (added) pen->second = cadline::plot_pen(layers, e.layer, {.background = style.background, .scale = scale, .looks = style.looks});
       set_pen(cr.get(), pen->second);
       draw_entity(cr.get(), e);
     }
-    cairo_show_page(cr.get());
+    lib->cairo_show_page(cr.get());
   }
   cr.reset();
-  cairo_surface_finish(surface.get());
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-    return {{}, std::string("the PDF could not be made: ") + cairo_status_to_string(cairo_surface_status(surface.get()))};
+  lib->cairo_surface_finish(surface.get());
+  if (lib->cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+    return {{}, std::string("the PDF could not be made: ") + lib->cairo_status_to_string(lib->cairo_surface_status(surface.get()))};
   return {std::move(bytes), {}};
 }
 

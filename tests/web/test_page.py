@@ -375,6 +375,37 @@ def schedule_and_batch_ui(driver, cli, tmp, results):
                   "no file saved" if got is None else "%d bytes saved, %d from zumora-cli" % (len(got), len(data or b"")))
 
 
+def poppler(tool, path):
+    """A poppler tool's output on a file (C locale), or None where it fails."""
+    r = subprocess.run([tool, path] + (["-"] if tool == "pdftotext" else []), capture_output=True,
+                       env=dict(os.environ, LC_ALL="C"))
+    return r.stdout.decode("utf-8", "replace") if r.returncode == 0 else None
+
+
+def pdf_ui(driver, tmp, results):
+    """The page writes PDF as the Windows build does: a schedule on its A3 sheet and an element
+    on the standard paper that holds it, texts in the reader's Japanese CID font; the .pdf
+    button is offered."""
+    results.check("the page offers .pdf", bool(driver.find_elements(By.CSS_SELECTOR, "#downloads button[data-format=pdf]")))
+    sample = base64.b64encode(open(SCHEDULE_LIST, "rb").read()).decode()
+    cases = (("the sample schedule", ("schedule", sample, "", "pdf", "fitting-schedule.csv"),
+              "1190.55 x 841.89 pts (A3)", "建具表"),
+             ("a fitting symbol", ("draw", "frmK1", "pdf"), "841.89 x 595.276 pts (A4)", "X01"))
+    for name, call, size, text in cases:
+        got = driver.execute_async_script(JS_CALL, *call)
+        if not got["ok"]:
+            results.check(name + " as PDF", False, got["message"])
+            continue
+        path = os.path.join(tmp, "page.pdf")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(got["bytes"]))
+        info, fonts, words = poppler("pdfinfo", path), poppler("pdffonts", path), poppler("pdftotext", path)
+        results.check(name + " as PDF: its paper, the reader's Japanese CID font, its texts",
+                      info is not None and "Page size:       " + size in info and fonts is not None and
+                      "HeiseiKakuGo-W5-UniJIS-UCS2-HW-H     CID Type 0" in fonts and words is not None and text in words,
+                      repr((info, fonts, (words or "")[:200])))
+
+
 USER_TYPE = os.path.join(ROOT, "tests", "web", "my-opening.toml")
 # A type file with a key TOML cannot read (line 2, column 8).
 BROKEN_TYPE = 'id = "half"\nname = = 1\n'
@@ -489,6 +520,7 @@ def main(page_path, cli):
             calculator_ui(driver, results)
             draw_button_ui(driver, cli, tmp, results)
             schedule_and_batch_ui(driver, cli, tmp, results)
+            pdf_ui(driver, tmp, results)
             catalogue_ui(driver, cli, tmp, results)
     finally:
         driver.quit()

@@ -35,7 +35,10 @@ struct StreamedDrawing {
 };
 // As to_dxf(cad, style) and to_svg(cad, style).
 void write_dxf(const StreamedDrawing& drawing, const PictureStyle& style, const TextSink& out);
-void write_svg(const StreamedDrawing& drawing, const PictureStyle& style, const TextSink& out);
+// `shown`: the part of the drawing the picture shows, such as a sheet of paper at the scale
+// (the picture's size is that at the scale); none: the drawing's picture_frame.
+void write_svg(const StreamedDrawing& drawing, const PictureStyle& style, const TextSink& out,
+               const std::optional<PictureFrame>& shown = std::nullopt);
 PictureFrame picture_frame(const std::optional<Extents>& extents);
 
 }  // namespace cadline

@@ -107,6 +107,43 @@ TEST(Dxf, HasTheSectionsAndCodePageOfAnR12File) {
   EXPECT_NE(dxf.find("建具断面線"), std::string::npos) << "names stay CP932 bytes";
 }
 
+// The header's extents are the drawing's own: a text counts where its letters lie for its
+// justification and rotation (two half-width letters 10 high are 12 wide), not a box round its
+// point as wide as the text on every side.
+TEST(Dxf, TheHeaderHoldsTheTrueExtentsOfTexts) {
+  struct Case {
+    const char* text;  // typed after a LINE 0,0 100,0
+    double min_x, min_y, max_x, max_y;
+  };
+  const Case cases[] = {
+      {"TEXT 0,0 10 0 AB\r", 0, 0, 100, 10},       {"TEXT J R 0,0 10 0 AB\r", -12, 0, 100, 10},
+      {"TEXT J TC 0,0 10 0 AB\r", -6, -10, 100, 0}, {"TEXT J M 0,0 10 0 AB\r", -6, -5, 100, 5},
+      {"TEXT J BR 0,0 10 0 AB\r", -12, 0, 100, 10}, {"TEXT 0,0 10 90 AB\r", -10, 0, 100, 12},
+  };
+  auto header_point = [](const std::string& dxf, const std::string& name) -> std::pair<double, double> {
+    const auto at = dxf.find(name + "\r\n 10\r\n");
+    EXPECT_NE(at, std::string::npos) << name;
+    if (at == std::string::npos) return {NAN, NAN};
+    std::istringstream in(dxf.substr(at));
+    std::string skip, x, code, y;
+    std::getline(in, skip), std::getline(in, skip), std::getline(in, x), std::getline(in, code), std::getline(in, y);
+    return {std::stod(x), std::stod(y)};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Cad cad(Release::LT98);
+    cad.type(std::string("LINE 0,0 100,0  ") + c.text);
+    ASSERT_EQ(cad.entities().size(), 2u);
+    const std::string dxf = to_dxf(cad);
+    const auto [min_x, min_y] = header_point(dxf, "$EXTMIN");
+    const auto [max_x, max_y] = header_point(dxf, "$EXTMAX");
+    EXPECT_NEAR(min_x, c.min_x, 1e-9);
+    EXPECT_NEAR(min_y, c.min_y, 1e-9);
+    EXPECT_NEAR(max_x, c.max_x, 1e-9);
+    EXPECT_NEAR(max_y, c.max_y, 1e-9);
+  }
+}
+
 // Every number is the shortest text that reads back as the same double, with a point or an
 // exponent so that a reader takes it as a real, and never "-0".
 TEST(Dxf, NumbersAreShortestRealsWithoutNegativeZero) {

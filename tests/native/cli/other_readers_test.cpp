@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <tuple>
 
 #include "cli_test_support.h"
 
@@ -104,24 +105,98 @@ double attribute_mm(const std::string& svg, const std::string& name) {
   return m.empty() ? -1 : std::stod(m[1]);
 }
 
-TEST(OtherReaders, AnSvgIsItsExtentAtTheScaleInMillimetres) {
-  TempFolder tmp;
-  for (const auto& [scale, divisor] : {std::pair{"", 50.0}, {"--scale 1/20", 20.0}}) {
-    SCOPED_TRACE(scale);
-    const CliRun r = run_cli(tmp, std::string("draw frmW6_50_2 W=800 H=2000 ") + scale + " -o door.svg");
-    ASSERT_EQ(r.code, 0) << r.err;
-    const std::string svg = read_file(tmp.file("door.svg"));
-    std::smatch box;
-    ASSERT_TRUE(std::regex_search(svg, box, std::regex(R"re(viewBox="([-0-9.]+) ([-0-9.]+) ([0-9.]+) ([0-9.]+)")re")));
-    const double view_w = std::stod(box[3]), view_h = std::stod(box[4]);
-    // The door's extent (its frame round the 800 wide leaf), with a small margin round it, is
-    // what the page holds.
-    EXPECT_GT(view_w, 800);
-    EXPECT_LT(view_w, 800 * 1.5);
-    EXPECT_GT(view_h, 2000);
-    EXPECT_NEAR(attribute_mm(svg, "width"), view_w / divisor, 1e-3);
-    EXPECT_NEAR(attribute_mm(svg, "height"), view_h / divisor, 1e-3);
+struct SvgView {
+  double width_mm = -1, height_mm = -1;
+  double left = 0, top = 0, width = 0, height = 0;  // the view box, drawing units (y down)
+  double min_x = 1e300, min_y = 1e300, max_x = -1e300, max_y = -1e300;  // every line's ends
+};
+
+SvgView view_of(const std::string& svg) {
+  SvgView v;
+  v.width_mm = attribute_mm(svg, "width");
+  v.height_mm = attribute_mm(svg, "height");
+  std::smatch box;
+  if (std::regex_search(svg, box, std::regex(R"re(viewBox="([-0-9.]+) ([-0-9.]+) ([0-9.]+) ([0-9.]+)")re"))) {
+    v.left = std::stod(box[1]), v.top = std::stod(box[2]), v.width = std::stod(box[3]), v.height = std::stod(box[4]);
   }
+  const std::regex line(R"re(<line x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator(); ++it)
+    for (int k : {1, 3}) {
+      const double x = std::stod((*it)[k]), y = std::stod((*it)[k + 1]);
+      v.min_x = std::min(v.min_x, x), v.max_x = std::max(v.max_x, x);
+      v.min_y = std::min(v.min_y, y), v.max_y = std::max(v.max_y, y);
+    }
+  return v;
+}
+
+// An element's picture is on the smallest standard paper (landscape first) that holds it with
+// 10 mm round it, centred; a drawing no A0 holds keeps its own frame. Its size is the paper's,
+// its view box the paper at the scale, so a print at 100 % is at the scale.
+TEST(OtherReaders, AnElementsSvgIsOnTheStandardPaperThatHoldsIt) {
+  struct Case {
+    const char* words;
+    const char* batch;  // for batch -, else ""
+    double scale;
+    double paper_w, paper_h;  // 0: none holds it
+  };
+  const Case cases[] = {
+      {"draw frmW6_50_2 W=800 H=2000", "", 50, 297, 210},
+      {"draw frmW6_50_2 W=800 H=2000 --scale 1/10", "", 10, 210, 297},
+      {"batch -", "frmW1_10\nfrmW1_10 --at 20000,0\n", 50, 594, 420},
+      {"batch - --scale 1/100", "frmW1_10\nfrmW1_10 --at 150000,0\n", 100, 0, 0},
+  };
+  TempFolder tmp;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    const CliRun r = run_cli(tmp, std::string(c.words) + " -o e.svg", c.batch);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const SvgView v = view_of(read_file(tmp.file("e.svg")));
+    EXPECT_NEAR(v.width_mm, v.width / c.scale, 1e-3);
+    EXPECT_NEAR(v.height_mm, v.height / c.scale, 1e-3);
+    ASSERT_LT(v.min_x, v.max_x);
+    if (c.paper_w == 0) {
+      for (double mm : {297.0, 420.0, 594.0, 841.0, 1189.0}) EXPECT_NE(v.width_mm, mm);
+      EXPECT_GT(v.width_mm, 1189);
+      continue;
+    }
+    EXPECT_NEAR(v.width_mm, c.paper_w, 1e-3);
+    EXPECT_NEAR(v.height_mm, c.paper_h, 1e-3);
+    const double margin = 10 * c.scale;
+    EXPECT_GE(v.min_x, v.left + margin);
+    EXPECT_LE(v.max_x, v.left + v.width - margin);
+    EXPECT_GE(v.min_y, v.top + margin);
+    EXPECT_LE(v.max_y, v.top + v.height - margin);
+  }
+}
+
+// A schedule's picture is its paper: one sheet is the A3 (or A2) landscape page the PDF has,
+// its frame 10 mm in from every edge; sheets that stand side by side are all in the picture.
+TEST(OtherReaders, AScheduleSvgIsItsPaperWithTheFrameWhereThePdfHasIt) {
+  TempFolder tmp;
+  const std::string list = std::string(ZUMORA_EXAMPLES_DIR) + "/fitting-schedule.csv";
+  for (const auto& [paper, w_mm, h_mm] : {std::tuple{"A3", 420.0, 297.0}, {"A2", 594.0, 420.0}}) {
+    SCOPED_TRACE(paper);
+    const CliRun r = run_cli(tmp, "schedule '" + list + "' --paper " + paper + " -o sheet.svg");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const SvgView v = view_of(read_file(tmp.file("sheet.svg")));
+    EXPECT_NEAR(v.width_mm, w_mm, 1e-3);
+    EXPECT_NEAR(v.height_mm, h_mm, 1e-3);
+    EXPECT_NEAR(v.width, w_mm * 50, 1e-3);
+    // The frame is the outermost lines.
+    EXPECT_NEAR(v.min_x - v.left, 10 * 50, 1e-3);
+    EXPECT_NEAR(v.left + v.width - v.max_x, 10 * 50, 1e-3);
+    EXPECT_NEAR(v.min_y - v.top, 10 * 50, 1e-3);
+    EXPECT_NEAR(v.top + v.height - v.max_y, 10 * 50, 1e-3);
+  }
+  // Twelve fittings need two A3 sheets at 1/50: side by side, 20 mm apart.
+  std::string twelve = utf8(u8"記号,番号,姿図,寸法,数量\n");
+  for (int n = 1; n <= 12; ++n) twelve += "AW," + std::to_string(n) + utf8(u8",引違窓,W=1800 H=1800,1\n");
+  write_file(tmp.file("twelve.csv"), twelve);
+  const CliRun two = run_cli(tmp, "schedule twelve.csv -o two.svg");
+  ASSERT_EQ(two.code, 0) << two.err;
+  const SvgView v = view_of(read_file(tmp.file("two.svg")));
+  EXPECT_NEAR(v.width_mm, 2 * 420 + 20, 1e-3);
+  EXPECT_NEAR(v.height_mm, 297, 1e-3);
 }
 
 // The output of a poppler tool run on a file, or nullopt when the tool is missing.
@@ -136,7 +211,6 @@ std::optional<std::string> poppler(const TempFolder& tmp, const std::string& too
 TEST(OtherReaders, TheSampleSchedulesPdfIsA3LandscapeWithItsTextsInAnEmbeddedJapaneseFont) {
   TempFolder tmp;
   const CliRun r = run_cli(tmp, std::string("schedule '") + ZUMORA_EXAMPLES_DIR + "/fitting-schedule.csv' -o sheet.pdf");
-  if (r.code != 0 && r.err.find("without cairo") != std::string::npos) GTEST_SKIP() << r.err;
   ASSERT_EQ(r.code, 0) << r.err;
   const auto info = poppler(tmp, "pdfinfo", tmp.file("sheet.pdf"));
   if (!info) GTEST_SKIP() << "poppler-utils is not installed";
@@ -177,7 +251,6 @@ TEST(OtherReaders, APdfWithoutAFontForItsJapaneseTextsIsRefusedNamingTheFont) {
   TempFolder tmp;
   const std::string list = std::string(ZUMORA_EXAMPLES_DIR) + "/fitting-schedule.csv";
   const CliRun normal = run_cli(tmp, "schedule '" + list + "' -o normal.pdf");
-  if (normal.code != 0 && normal.err.find("without cairo") != std::string::npos) GTEST_SKIP() << normal.err;
   ASSERT_EQ(normal.code, 0) << normal.err;
   const std::string head = "<?xml version=\"1.0\"?><fontconfig><cachedir>" + tmp.file("cache") + "</cachedir>";
   write_file(tmp.file("none.conf"), head + "</fontconfig>\n");
