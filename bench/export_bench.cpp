@@ -18,9 +18,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "bare_dxf_writer.h"
 #include "writers/drawing_export.h"
@@ -48,6 +54,40 @@ std::size_t file_size(const std::string& path) {
   return ec ? 0 : static_cast<std::size_t>(n);
 }
 
+// Pages the process has touched for the first time (minor faults): memory the kernel hands
+// over zeroed, which no count of instructions sees. -1 where the platform does not tell.
+long minor_faults() {
+#ifndef _WIN32
+  rusage u{};
+  if (getrusage(RUSAGE_SELF, &u) == 0) return u.ru_minflt;
+#endif
+  return -1;
+}
+
+// A folder of this run's own, so that two runs at once never write each other's files.
+std::filesystem::path run_folder() {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto dir = std::filesystem::temp_directory_path() / ("zumora_export_bench_" + std::to_string(random()));
+    std::error_code ec;
+    if (std::filesystem::create_directory(dir, ec)) return dir;
+  }
+  return {};
+}
+
+bool write_streamed(const std::string& path, const cadline::Cad& cad) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  std::optional<cadline::Extents> extents;
+  for (const cadline::Entity& e : cad.entities()) cadline::widen(extents, e);
+  bool ok = true;
+  const std::string e = ex::write_drawing({cad, cadline::each_of(cad.entities()), extents, {}}, ex::Format::dxf, {},
+                                          [&](std::string_view piece) {
+                                            ok = ok && std::fwrite(piece.data(), 1, piece.size(), f) == piece.size();
+                                          });
+  return std::fclose(f) == 0 && ok && e.empty();
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
@@ -59,6 +99,7 @@ struct Side {
   std::string path;
   std::function<bool()> write;
   std::vector<double> seconds = {};
+  std::vector<double> faults = {};  // minor page faults of each round
 };
 
 // The elements drawn one by one into a drawing with an unlimited history: the command line
@@ -138,7 +179,12 @@ int main(int argc, char** argv) {
   // Every side writes the drawing at the export's default scale to a file of its own, the
   // same way: made, written and closed inside the timing.
   const double scale = ex::PictureOptions{}.scale;
-  const std::string dir = (std::filesystem::temp_directory_path() / "zumora_export_bench_").string();
+  const std::filesystem::path folder = run_folder();
+  if (folder.empty()) {
+    std::fprintf(stderr, "cannot make a folder for the files in %s\n", std::filesystem::temp_directory_path().string().c_str());
+    return 1;
+  }
+  const std::string dir = (folder / "").string();
   std::vector<Side> sides;
   sides.push_back({"ours", dir + "ours.dxf", [&] {
                      return write_bytes(sides[0].path, ex::export_drawing(cad, ex::Format::dxf).bytes);
@@ -146,17 +192,22 @@ int main(int argc, char** argv) {
   sides.push_back({"bare to_chars", dir + "bare.dxf", [&] {
                      return write_bytes(sides[1].path, zumora::bench::bare_dxf(cad, scale).bytes());
                    }});
+  // The same text handed to the file a piece at a time as it is made, as zumora-cli writes.
+  sides.push_back({"ours streamed", dir + "streamed.dxf", [&] { return write_streamed(sides[2].path, cad); }});
 #ifdef ZUMORA_BENCH_DXFLIB
-  sides.push_back({"dxflib", dir + "dxflib.dxf", [&] { return zumora::bench::dxflib_write(cad, scale, sides[2].path); }});
+  sides.push_back({"dxflib", dir + "dxflib.dxf", [&] { return zumora::bench::dxflib_write(cad, scale, sides[3].path); }});
 #endif
   for (long round = 0; round < rounds; ++round)
     for (Side& side : sides) {
+      const long faults = minor_faults();
       const auto t0 = std::chrono::steady_clock::now();
       if (!side.write()) {
         std::fprintf(stderr, "%s: cannot write %s\n", side.name.c_str(), side.path.c_str());
+        std::filesystem::remove_all(folder);
         return 1;
       }
       side.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      side.faults.push_back(static_cast<double>(minor_faults() - faults));
     }
   const double write_s = median(sides[0].seconds);
   const double total_s = draw_s + write_s;
@@ -168,16 +219,19 @@ int main(int argc, char** argv) {
   std::printf("writing alone to a file, median of %ld interleaved rounds:\n", rounds);
   for (const Side& side : sides) {
     const double s_med = median(side.seconds);
-    std::printf("  %-14s %8.2f ms (%.2f-%.2f) %9zu bytes  ours / it %.2f\n", side.name.c_str(), s_med * 1000,
-                *std::min_element(side.seconds.begin(), side.seconds.end()) * 1000,
+    std::printf("  %-14s %8.2f ms (%.2f-%.2f) %9zu bytes  ours / it %.2f  page faults %.0f\n", side.name.c_str(),
+                s_med * 1000, *std::min_element(side.seconds.begin(), side.seconds.end()) * 1000,
                 *std::max_element(side.seconds.begin(), side.seconds.end()) * 1000, file_size(side.path),
-                write_s / s_med);
+                write_s / s_med, median(side.faults));
   }
-  std::ifstream ours_file(sides[0].path, std::ios::binary), bare_file(sides[1].path, std::ios::binary);
-  const std::string ours_bytes{std::istreambuf_iterator<char>(ours_file), {}};
-  const std::string bare_bytes{std::istreambuf_iterator<char>(bare_file), {}};
-  std::printf("  the bare writer's file %s ours\n", ours_bytes == bare_bytes ? "equals" : "DIFFERS FROM");
-  for (const Side& side : sides) std::filesystem::remove(side.path);
+  const auto bytes_of = [](const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(file), {}};
+  };
+  const std::string ours_bytes = bytes_of(sides[0].path);
+  std::printf("  the bare writer's file %s ours\n", ours_bytes == bytes_of(sides[1].path) ? "equals" : "DIFFERS FROM");
+  std::printf("  the streamed file %s ours\n", ours_bytes == bytes_of(sides[2].path) ? "equals" : "DIFFERS FROM");
+  std::filesystem::remove_all(folder);
 
   if (!json_path.empty()) {
     const ex::Exported json = ex::export_drawing(cad, ex::Format::json);

@@ -1,7 +1,6 @@
 #include "export_job.h"
 
 #include "writers/drawing_export.h"
-#include "live/entity_spill.h"
 #include "writers/output_file.h"
 #include "writers/script_export.h"
 
@@ -63,23 +62,42 @@ JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
   return export_to_file(stream_of(elements), flow, output, picture, strict);
 }
 
+DrawnEntities::DrawnEntities(Format format, const std::filesystem::path& output) : format_(format), output_(output) {
+  if (format != Format::pdf) spill_ = EntitySpill::open_beside(output);
+}
+
+void DrawnEntities::take(LiveDrawing& live) {
+  if (!spill_) return;
+  for (const cadline::Entity& e : live.take_entities()) {
+    if (format_ == Format::scr && script_refusal_.empty())
+      if (auto refused = script_refuses(e)) script_refusal_ = std::move(*refused);
+    spill_->add(e);
+  }
+}
+
+std::string DrawnEntities::write(LiveDrawing& live, const PictureOptions& picture, const std::vector<PdfPage>& pages,
+                                 const std::vector<wall::Placement>& walls) {
+  if (!spill_) return write_drawing_file(live.cad(), format_, picture, pages, walls, output_);
+  take(live);
+  if (!script_refusal_.empty()) return script_refusal_;
+  const DrawingContent content{live.cad(), [&](const cadline::EntityVisitor& visit) { spill_->each(visit); },
+                               spill_->extents(), walls, pages};
+  const WriteOutcome w = write_file_atomically(output_, [&](const cadline::TextSink& sink) {
+    std::string e = write_drawing(content, format_, picture, sink);
+    if (e.empty() && spill_->failed()) e = "cannot write the output file: its temporary file beside it failed (disk full?)";
+    return e;
+  });
+  if (!w.content_error.empty()) return w.content_error;
+  if (!w.file_error.empty()) return "cannot write the output file: " + w.file_error;
+  return {};
+}
+
 JobResult export_to_file(const ElementStream& elements, Flow flow, const std::filesystem::path& output,
                          const PictureOptions& picture, bool strict) {
   const auto format = format_for(output);
   if (!format) return {"the output's extension must be .scr, .dxf, .svg, .pdf or .json", {}, 0};
-  // Without a spill (a PDF, or a folder that takes no file) the drawing is held whole, as the
-  // file's own write then reports.
-  std::optional<EntitySpill> spill;
-  if (*format != Format::pdf) spill = EntitySpill::open_beside(output);
-  std::string script_refusal;  // the first entity a script cannot type, told once all is drawn
-  Drawing d = draw_elements(elements, flow, [&](LiveDrawing& live) {
-    if (!spill) return;
-    for (const cadline::Entity& e : live.take_entities()) {
-      if (*format == Format::scr && script_refusal.empty())
-        if (auto refused = script_refuses(e)) script_refusal = std::move(*refused);
-      spill->add(e);
-    }
-  });
+  DrawnEntities drawn(*format, output);
+  Drawing d = draw_elements(elements, flow, [&](LiveDrawing& live) { drawn.take(live); });
   if (!d.live) return {std::move(d.error), {}, 0};
   std::vector<std::string> warnings = d.live->warnings();
   const auto& misread = d.live->misread_boxes();
@@ -89,25 +107,9 @@ JobResult export_to_file(const ElementStream& elements, Flow flow, const std::fi
     return {refused + " (refused: --strict)", std::move(warnings), 0};
   }
   warnings.insert(warnings.end(), misread.begin(), misread.end());
-  std::size_t entities = 0;
-  if (spill) {
-    if (!script_refusal.empty()) return {std::move(script_refusal), std::move(warnings), 0};
-    const std::vector<PdfPage> element_paper;  // chosen from the extents
-    const DrawingContent content{d.live->cad(), [&](const cadline::EntityVisitor& visit) { spill->each(visit); },
-                                 spill->extents(), d.live->walls(), element_paper};
-    const WriteOutcome w = write_file_atomically(output, [&](const cadline::TextSink& sink) {
-      std::string e = write_drawing(content, *format, picture, sink);
-      if (e.empty() && spill->failed()) e = "cannot write the output file: its temporary file beside it failed (disk full?)";
-      return e;
-    });
-    if (!w.content_error.empty()) return {w.content_error, std::move(warnings), 0};
-    if (!w.file_error.empty()) return {"cannot write the output file: " + w.file_error, std::move(warnings), 0};
-    entities = spill->size();
-  } else {
-    if (std::string e = write_drawing_file(d.live->cad(), *format, picture, {}, d.live->walls(), output); !e.empty())
-      return {std::move(e), std::move(warnings), 0};
-    entities = d.live->cad().entities().size();
-  }
+  if (std::string e = drawn.write(*d.live, picture, {}, d.live->walls()); !e.empty())
+    return {std::move(e), std::move(warnings), 0};
+  const std::size_t entities = drawn.count(*d.live);
   std::vector<std::string> notes;
   if (!d.live->walls().empty() && *format != Format::scr)
     notes.push_back("--wall: the file holds the placed element only, not the wall; a .scr also cuts the wall's faces");

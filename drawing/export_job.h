@@ -14,6 +14,7 @@
 
 #include "writers/drawing_export.h"
 #include "request/element_arguments.h"
+#include "live/entity_spill.h"
 #include "live/live_drawing.h"
 
 namespace zumora::exporter {
@@ -41,6 +42,28 @@ Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow);
 std::string write_drawing_file(const cadline::Cad& cad, Format format, const PictureOptions& picture,
                                const std::vector<PdfPage>& pages, const std::vector<wall::Placement>& walls,
                                const std::filesystem::path& output);
+
+// Where a drawing's entities wait, as they are drawn, for the file written once everything is
+// drawn: a temporary file beside the output (EntitySpill), so that memory stays flat however
+// much is drawn; or the drawing itself for a PDF (made from the whole drawing) or where the
+// output's folder takes no new file.
+class DrawnEntities {
+ public:
+  DrawnEntities(Format format, const std::filesystem::path& output);
+  // Moves what `live` has drawn so far out of it (nothing when it is held whole).
+  void take(LiveDrawing& live);
+  std::size_t count(const LiveDrawing& live) const { return spill_ ? spill_->size() : live.cad().entities().size(); }
+  // The drawing, its taken entities and what `live` still holds, written to the output: "" or
+  // the error (CP932), nothing written on error.
+  std::string write(LiveDrawing& live, const PictureOptions& picture, const std::vector<PdfPage>& pages,
+                    const std::vector<wall::Placement>& walls);
+
+ private:
+  Format format_;
+  std::filesystem::path output_;
+  std::optional<EntitySpill> spill_;
+  std::string script_refusal_;  // the first entity a script cannot type, told once all is drawn
+};
 
 struct JobResult {
   std::string error;                  // CP932; "" on success

@@ -370,7 +370,9 @@ int schedule_command(const std::vector<ex::Argument>& all) {
     return fail(exit_failed, *e);
   }
   const sc::FittingList list = sc::read_fitting_list(text);
-  const sc::Schedule sheet = sc::draw_schedule(list, options);
+  // The sheet's entities wait beside the output as they are drawn, as a batch's do.
+  ex::DrawnEntities drawn(*format, *c.output);
+  const sc::Schedule sheet = sc::draw_schedule(list, options, [&](ex::LiveDrawing& live) { drawn.take(live); });
   for (const auto& bad : sheet.bad)
     say(stderr, "zumora-cli: " + name + " line " + std::to_string(bad.line) + ": " + (sheet.live ? "left out: " : "") +
                     bad.error + "\n");
@@ -378,7 +380,7 @@ int schedule_command(const std::vector<ex::Argument>& all) {
   if (!sheet.live) return fail(exit_failed, name + ": " + sheet.error);
   std::vector<ex::PdfPage> pages;  // a PDF page a sheet, each the paper at the scale
   for (const auto& s : sheet.sheets) pages.push_back({s.left, s.bottom, s.right, s.top});
-  if (std::string e = ex::write_drawing_file(sheet.live->cad(), *format, c.picture, pages, {}, *c.output); !e.empty())
+  if (std::string e = drawn.write(*sheet.live, c.picture, pages, {}); !e.empty())
     return fail(exit_failed, e);
   return exit_ok;
 }

@@ -80,7 +80,7 @@ flows::LastCommand draw_commands(Routine& r, const Bindings& b, const CatalogueD
     if (const double* v = b.value(p.key)) values.emplace_back(p.key, *v);
   for (const auto& o : d.type().options)
     if (const double* v = b.value(o.key)) values.emplace_back(o.key, *v);
-  const Worked worked = work_out(d.type(), d.view(), values);
+  const Worked worked = work_out(d.type(), d.view(), values, d.scope());
   if (!worked.error.empty()) {
     r.stop(worked.error);
     return {};
@@ -128,7 +128,10 @@ std::string_view CatalogueDialog::keep(std::string text) {
 }
 
 CatalogueDialog::CatalogueDialog(const FittingType& type, ViewKind view)
-    : type_(type), view_(view), frame_{plan() ? flows::Variant::plan : flows::Variant::simple, "Text90"} {
+    : type_(type),
+      view_(view),
+      frame_{plan() ? flows::Variant::plan : flows::Variant::simple, "Text90"},
+      scope_(std::make_unique<Scope>(names_of(type), Scope::Parsing::kept)) {
   // Boxes: W, D, the angle in plans, then the rest, each under its label.
   std::vector<const Parameter*> order;
   for (std::string_view key : {"W", "D"})

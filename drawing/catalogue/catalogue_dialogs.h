@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/expression.h"
 #include "shell/dialog.h"
 #include "shell/flows.h"
 #include "shell/wall_placement.h"
@@ -35,6 +36,8 @@ class CatalogueDialog {
 
   const flows::DialogFrame& frame() const { return frame_; }
   const flows::Element& element(bool lt2000) const { return lt2000 ? element_2000_ : element_98_; }
+  // The view's expressions, kept parsed from one drawing to the next.
+  Scope& scope() const { return *scope_; }
 
  private:
   std::string_view keep(std::string text);
@@ -52,6 +55,7 @@ class CatalogueDialog {
   wall::WallBoxes wall_boxes_;
   flows::DialogFrame frame_;
   flows::Element element_2000_, element_98_;
+  std::unique_ptr<Scope> scope_;
 };
 
 // The catalogue the front ends draw from: read from the shipped types and the folders given

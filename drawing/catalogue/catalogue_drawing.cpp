@@ -20,9 +20,15 @@ std::string at(Vec from, Vec to) {
 }  // namespace
 
 Worked work_out(const FittingType& type, ViewKind kind, const Values& values) {
+  Scope scope(names_of(type));
+  return work_out(type, kind, values, scope);
+}
+
+Worked work_out(const FittingType& type, ViewKind kind, const Values& values, Scope& scope) {
   const View* view = type.view(kind);
   if (!view) return {{}, type.id + ": the type has no view " + view_names[static_cast<int>(kind)]};
-  Scope scope(names_of(type));
+  // Every name as a fresh scope would have it: the last drawing may have stopped midway.
+  scope.set("i", 0);
   for (const auto& p : type.parameters) scope.set(p.key, p.initial);
   for (const auto& o : type.options) scope.set(o.key, o.initial);
   for (const auto& [key, v] : values) scope.set(key, v);

@@ -14,6 +14,8 @@
 
 namespace zumora::catalogue {
 
+class Scope;
+
 struct Vec {
   double x = 0, y = 0;
 };
@@ -39,6 +41,9 @@ struct Worked {
 // its default). Checks that fail, repeats over the limit and expressions that give no
 // number stop it with a message.
 Worked work_out(const FittingType& type, ViewKind view, const Values& values);
+// The same in `scope` (of names_of(type), its expressions kept parsed), which a dialog keeps
+// from one drawing to the next: only the first drawing parses.
+Worked work_out(const FittingType& type, ViewKind view, const Values& values, Scope& scope);
 
 struct Command {
   std::string layer;  // layer menu path to make current first

@@ -8,14 +8,31 @@
 
 namespace zumora::catalogue {
 
-Scope::Scope(const std::vector<std::string>& names) : parser_(std::make_unique<mu::Parser>()) {
-  for (const auto& n : names) {
-    auto [it, fresh] = values_.try_emplace(n, 0.0);
-    if (fresh) parser_->DefineVar(n, &it->second);
-  }
+Scope::Scope(const std::vector<std::string>& names, Parsing parsing) : parsing_(parsing) {
+  for (const auto& n : names) values_.try_emplace(n, 0.0);
+  if (parsing_ == Parsing::one_off) parser_ = new_parser();
 }
 
 Scope::~Scope() = default;
+
+std::unique_ptr<mu::Parser> Scope::new_parser() {
+  auto parser = std::make_unique<mu::Parser>();
+  for (auto& [name, value] : values_) parser->DefineVar(name, &value);
+  return parser;
+}
+
+mu::Parser& Scope::parser_for(const std::string& expression) {
+  if (parsing_ == Parsing::one_off) {
+    parser_->SetExpr(expression);
+    return *parser_;
+  }
+  auto it = kept_.find(expression);
+  if (it == kept_.end()) {
+    it = kept_.emplace(expression, new_parser()).first;
+    it->second->SetExpr(expression);
+  }
+  return *it->second;
+}
 
 void Scope::set(std::string_view name, double value) {
   if (auto it = values_.find(name); it != values_.end()) it->second = value;
@@ -28,14 +45,14 @@ std::optional<double> Scope::value(const Quantity& q, std::string* error) {
     return std::nullopt;
   }
   try {
-    parser_->SetExpr(q.expression);
-    const double v = parser_->Eval();
+    const double v = parser_for(q.expression).Eval();
     if (!std::isfinite(v) || std::abs(v) >= max_drawing_number) {
       if (error) *error = "\"" + q.expression + "\" gives no number of drawing size";
       return std::nullopt;
     }
     return v;
   } catch (const mu::Parser::exception_type& e) {
+    kept_.erase(q.expression);  // parsed afresh next time, as a one-off parser would be
     if (error) *error = "\"" + q.expression + "\": " + e.GetMsg();
     return std::nullopt;
   }

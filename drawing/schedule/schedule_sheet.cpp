@@ -169,10 +169,11 @@ std::string check_sizes(const ResolvedElement& e) {
   return {};
 }
 
+// A row found drawable, before the cells are laid out: what the layout and the cell's texts
+// need, and no more (a resolved element holds every box of its dialog; it is resolved again
+// when its cell is drawn, so that a long list is not held resolved twice over).
 struct Ready {
   const FittingRow* row;
-  ResolvedElement elevation;
-  ResolvedElement symbol;
   Box extent;  // drawn at the origin
   std::string size;
   std::optional<double> w, h;  // as the dialog reads its W and H boxes
@@ -281,7 +282,7 @@ std::string size_text(const ResolvedElement& e) {
   return "W" + w + "×H" + h;
 }
 
-Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
+Schedule draw_schedule(const FittingList& list, const SheetOptions& o, const exporter::AfterElement& after_each) {
   Schedule out;
   if (!list.error.empty()) {
     out.error = list.error;
@@ -311,8 +312,8 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
       bad("symbol: " + e);
       continue;
     }
-    ready.push_back({&row, *r.element, *s.element, extent_of(alone.cad().entities()), size_text(*r.element),
-                     box_size(*r.element, "W"), box_size(*r.element, "H")});
+    ready.push_back({&row, extent_of(alone.cad().entities()), size_text(*r.element), box_size(*r.element, "W"),
+                     box_size(*r.element, "H")});
   }
   std::stable_sort(out.bad.begin(), out.bad.end(), [](const BadRow& a, const BadRow& b) { return a.line < b.line; });
   if (!out.bad.empty() && !o.skip_bad) {
@@ -340,15 +341,24 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
     out.fittings.clear();
     return std::move(out);
   };
+  std::size_t taken = 0;  // entities drawn and taken away by `after_each`
+  const auto drawn = [&] { return taken + live->cad().entities().size(); };
+  const auto hand_over = [&] {
+    if (!after_each) return;
+    const std::size_t held = live->cad().entities().size();
+    after_each(*live);
+    taken += held - live->cad().entities().size();
+  };
   const std::size_t sheets = layout.sheets_for(ready.size());
   for (std::size_t k = 0; k < sheets; ++k) {
     SheetSteps s(o.flow);
     if (draw_frame(s, layout, o, k, sheets) && k == 0) out.warnings.push_back("the title is cut to fit the title block: " + o.title);
     out.sheets.push_back(layout.sheet(k));
     if (std::string e = live->draw_steps(std::move(s).finish(), "sheet frame"); !e.empty()) return fail(e);
+    hand_over();
   }
   for (std::size_t i = 0; i < ready.size(); ++i) {
-    Ready& r = ready[i];
+    const Ready& r = ready[i];
     PlacedFitting p;
     p.row = r.row;
     p.cell = layout.cell(i);
@@ -361,24 +371,28 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
       out.warnings.push_back(who + ": cut to fit the cell: " + what);
     if (std::string e = live->draw_steps(std::move(s).finish(), who); !e.empty()) return fail(e);
 
-    p.symbol_first = live->cad().entities().size();
-    r.symbol.at = {p.cell.outline.left + layout.mm(12), centre(p.cell.symbol_band).y};
-    if (std::string e = live->draw(r.symbol); !e.empty()) return fail(who + ": " + e);
-    p.symbol_end = p.elevation_first = p.elevation_end = p.dimension_end = live->cad().entities().size();
+    p.symbol_first = drawn();
+    exporter::Resolution symbol = exporter::resolve(symbol_request(*r.row, o.scale, {}));
+    if (!symbol.element) return fail(who + ": symbol: " + symbol.error);
+    symbol.element->at = {p.cell.outline.left + layout.mm(12), centre(p.cell.symbol_band).y};
+    if (std::string e = live->draw(*symbol.element); !e.empty()) return fail(who + ": " + e);
+    p.symbol_end = p.elevation_first = p.elevation_end = p.dimension_end = drawn();
 
     if (fits) {
       // The elevation's middle on the room's middle, its base point on whole millimetres.
       p.base = {std::round(centre(room).x - centre(r.extent).x), std::round(centre(room).y - centre(r.extent).y)};
-      r.elevation.at = p.base;
-      if (std::string e = live->draw(r.elevation); !e.empty()) return fail(who + ": " + e);
-      p.elevation_end = live->cad().entities().size();
+      exporter::Resolution elevation = exporter::resolve(r.row->elevation);
+      if (!elevation.element) return fail(who + ": " + elevation.error);
+      elevation.element->at = p.base;
+      if (std::string e = live->draw(*elevation.element); !e.empty()) return fail(who + ": " + e);
+      p.elevation_end = drawn();
       p.elevation_drawn = true;
       SheetSteps d(o.flow);
       draw_dimensions(d, layout, {r.extent.left + p.base.x, r.extent.bottom + p.base.y, r.extent.right + p.base.x,
                                   r.extent.top + p.base.y},
                       p.base, r.w, r.h);
       if (std::string e = live->draw_steps(std::move(d).finish(), who + ": dimensions"); !e.empty()) return fail(e);
-      p.dimension_end = live->cad().entities().size();
+      p.dimension_end = drawn();
     } else {
       out.warnings.push_back(who + ": the elevation (" + exporter::exact_number(r.extent.width()) + " x " +
                              exporter::exact_number(r.extent.height()) + ") does not fit its cell at " +
@@ -386,6 +400,7 @@ Schedule draw_schedule(const FittingList& list, const SheetOptions& o) {
                              exporter::exact_number(room.height()) + "); the cell says so");
     }
     out.fittings.push_back(p);
+    hand_over();
   }
   out.live = std::move(live);
   return out;

@@ -42,8 +42,11 @@ struct Schedule {
   std::string error;                  // CP932; set when nothing is to be written
 };
 
-// The list must outlive the result (placed fittings point into it).
-Schedule draw_schedule(const FittingList& list, const SheetOptions& options);
+// The list must outlive the result (placed fittings point into it). `after_each` is called
+// after each sheet's frame and each fitting is drawn, and may take the drawn entities away
+// (exporter::DrawnEntities), so that the sheet is never held whole; the placed fittings'
+// entity numbers count every entity drawn, taken or not.
+Schedule draw_schedule(const FittingList& list, const SheetOptions& options, const exporter::AfterElement& after_each = {});
 
 // The request that draws a row's symbol with the annotation dialog at a point.
 exporter::ElementRequest symbol_request(const FittingRow& row, double scale, cadline::Point at);

@@ -6,6 +6,8 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_dialogs.h"
+#include "catalogue/catalogue_drawing.h"
+#include "catalogue/expression.h"
 #include "cli_test_support.h"
 #include "export_job.h"
 
@@ -98,6 +100,53 @@ TEST(Catalogue, BrokenFilesAreLeftOutSayingWhereAndWhy) {
     EXPECT_NE(cat.left_out()[0].error.find(c.where_and_why), std::string::npos) << cat.left_out()[0].error << " / " << c.where_and_why;
     EXPECT_EQ(cat.types().size(), 15u) << "the shipped types stay";
   }
+}
+
+bool same_shapes(const catalogue::Worked& a, const catalogue::Worked& b) {
+  if (a.error != b.error || a.shapes.size() != b.shapes.size()) return false;
+  for (std::size_t k = 0; k < a.shapes.size(); ++k) {
+    const auto &x = a.shapes[k], &y = b.shapes[k];
+    if (x.kind != y.kind || x.layer != y.layer || x.radius != y.radius || x.start != y.start || x.sweep != y.sweep ||
+        x.height != y.height || x.angle != y.angle || x.text != y.text || x.align != y.align || x.source != y.source ||
+        x.points.size() != y.points.size())
+      return false;
+    for (std::size_t p = 0; p < x.points.size(); ++p)
+      if (x.points[p].x != y.points[p].x || x.points[p].y != y.points[p].y) return false;
+  }
+  return true;
+}
+
+// A dialog keeps its view's expressions parsed from one drawing to the next: every drawing,
+// one after another in one scope (drawings that stop midway among them), is what a fresh
+// parse gives for the same values.
+TEST(Catalogue, AViewDrawnAgainFromItsKeptExpressionsIsWhatAFreshParseDraws) {
+  Catalogue cat = Catalogue::shipped();
+  // A stop inside a repeat (the second text's height is not positive) leaves `i` at 1; the
+  // next drawing's first shape is drawn only where `i` is 0, as in a fresh scope.
+  cat.add(with(utf8(plain_type), "[[views.plan100.draw]]\nlayer = \"frame\"",
+               "[[views.plan100.draw]]\nlayer = \"frame\"\nwhen = \"i == 0\"\nline = [[0, 0], [\"W\", 0]]\n"
+               "[[views.plan100.draw]]\nlayer = \"text\"\nrepeat = \"W/1000\"\n"
+               "text = { at = [\"i*100\", 0], height = \"200 - i*W/10\", value = \"x\" }\n"
+               "[[views.plan100.draw]]\nlayer = \"frame\""),
+          "user.toml");
+  ASSERT_TRUE(cat.left_out().empty()) << cat.left_out()[0].error;
+  std::size_t stopped = 0;
+  for (const auto& type : cat.types()) {
+    catalogue::Values defaults, lows, highs;
+    for (const auto& p : type.parameters) lows.emplace_back(p.key, p.min), highs.emplace_back(p.key, p.max);
+    const catalogue::Values sets[] = {defaults, highs, defaults, lows, {{"W", 3000}}, defaults, highs};
+    for (const auto& view : type.views) {
+      SCOPED_TRACE(type.id + " " + catalogue::view_names[static_cast<int>(view.kind)]);
+      catalogue::Scope kept(catalogue::names_of(type), catalogue::Scope::Parsing::kept);
+      for (std::size_t k = 0; k < std::size(sets); ++k) {
+        const catalogue::Worked again = catalogue::work_out(type, view.kind, sets[k], kept);
+        const catalogue::Worked fresh = catalogue::work_out(type, view.kind, sets[k]);
+        EXPECT_TRUE(same_shapes(again, fresh)) << "drawing " << k << ": " << again.error << " / " << fresh.error;
+        stopped += !fresh.error.empty();
+      }
+    }
+  }
+  EXPECT_GT(stopped, 0u) << "some drawings stop midway";
 }
 
 TEST(Catalogue, AUserFileAddsATypeOrReplacesAShippedOneWithANote) {

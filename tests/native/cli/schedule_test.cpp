@@ -2,6 +2,7 @@
 // is read in either encoding and either form; bad rows are named by their lines.
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include <layer_set/layer_set.h>
 
@@ -321,6 +322,71 @@ TEST(Schedule, TheSampleListDrawsEveryElevationWithNothingCut) {
     dialogs.insert(p.row->elevation.dialog);
   }
   EXPECT_EQ(dialogs.size(), 8u) << "every elevation dialog";
+}
+
+// The three fittings' rows again and again, each with a number of its own: enough for sheets.
+std::string many_fittings(int count) {
+  const std::string header = three_fittings.substr(0, three_fittings.find('\n') + 1);
+  const std::string rows[] = {utf8(u8"AW,$,引違窓,W=1800 H=1800,,4,居間・食堂,FL5,網戸付き\n"),
+                              utf8(u8"AW,$,frmW2_50_2,W=1800 H=900,,2,寝室,型板ガラス4,\n"),
+                              utf8(u8"SD,$,片開扉,W=800 H=2000,吊り元=右側 戸当り=有り,1,玄関,,\"錠\r\nクローザー\"\n")};
+  std::string list = header;
+  for (int i = 0; i < count; ++i) {
+    std::string row = rows[i % 3];
+    list += row.replace(row.find('$'), 1, std::to_string(i + 1));
+  }
+  return list;
+}
+
+// A sheet whose entities are taken away as it is drawn (to wait beside the output file) is
+// the same sheet, entity for entity, with the same places; and the command's files, written
+// from there, are byte for byte what the sheet held whole writes.
+TEST(Schedule, ASheetTakenAwayAsItIsDrawnIsTheSameSheetAndFile) {
+  const std::string text = many_fittings(40);
+  const FittingList list = read_fitting_list(text);
+  ASSERT_EQ(list.error, "");
+  ASSERT_EQ(list.rows.size(), 40u);
+  const schedule::Schedule whole = schedule::draw_schedule(list, {});
+  ASSERT_TRUE(whole.live) << whole.error;
+  ASSERT_GT(whole.sheets.size(), 1u) << "the frames of later sheets are drawn after taking";
+
+  std::vector<cadline::Entity> taken;
+  std::size_t most_held = 0;
+  const schedule::Schedule streamed = schedule::draw_schedule(list, {}, [&](LiveDrawing& live) {
+    most_held = std::max(most_held, live.cad().entities().size());
+    for (auto& e : live.take_entities()) taken.push_back(std::move(e));
+  });
+  ASSERT_TRUE(streamed.live) << streamed.error;
+  for (const auto& e : streamed.live->cad().entities()) taken.push_back(e);
+  const auto& all = whole.live->cad().entities();
+  ASSERT_EQ(taken.size(), all.size());
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    ASSERT_TRUE(same_entity(taken[k], all[k])) << k << ": " << describe(taken[k]) << " against " << describe(all[k]);
+    EXPECT_EQ(taken[k].handle, all[k].handle) << k;
+  }
+  EXPECT_LT(most_held * 10, all.size()) << "held whole after all";
+  ASSERT_EQ(streamed.fittings.size(), whole.fittings.size());
+  for (std::size_t i = 0; i < whole.fittings.size(); ++i) {
+    const auto &a = streamed.fittings[i], &b = whole.fittings[i];
+    EXPECT_EQ(std::tie(a.symbol_first, a.symbol_end, a.elevation_first, a.elevation_end),
+              std::tie(b.symbol_first, b.symbol_end, b.elevation_first, b.elevation_end))
+        << "fitting " << i;
+  }
+
+  TempFolder tmp;
+  write_file(tmp.file("list.csv"), text);
+  for (const Format format : {Format::dxf, Format::svg, Format::json, Format::scr}) {
+    const std::string name = std::string("sheet.") + (format == Format::dxf   ? "dxf"
+                                                      : format == Format::svg ? "svg"
+                                                      : format == Format::json ? "json"
+                                                                                : "scr");
+    const CliRun run = run_cli(tmp, "schedule list.csv -o " + name);
+    ASSERT_EQ(run.code, 0) << name << ": " << run.err;
+    const Exported expected = export_drawing(whole.live->cad(), format);
+    ASSERT_EQ(expected.error, "");
+    EXPECT_TRUE(read_file(tmp.file(name)) == expected.bytes) << name << " differs from the sheet held whole";
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 5) << "nothing left beside";
 }
 
 TEST(Schedule, ATitleCutToFitItsBlockIsWarnedAbout) {
