@@ -4,6 +4,7 @@
 #include "live/entity_spill.h"
 #include "writers/output_file.h"
 #include "writers/script_export.h"
+#include "i18n/translation.h"
 
 namespace zumora::exporter {
 
@@ -66,7 +67,7 @@ JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
 JobResult export_to_file(const ElementStream& elements, Flow flow, const std::filesystem::path& output,
                          const PictureOptions& picture, bool strict) {
   const auto format = format_for(output);
-  if (!format) return {"the output's extension must be .scr, .dxf, .svg, .pdf or .json", {}, 0};
+  if (!format) return {i18n::_("the output's extension must be .scr, .dxf, .svg, .pdf or .json"), {}, 0};
   // Without a spill (a PDF, or a folder that takes no file) the drawing is held whole, as the
   // file's own write then reports.
   std::optional<EntitySpill> spill;
@@ -86,7 +87,7 @@ JobResult export_to_file(const ElementStream& elements, Flow flow, const std::fi
   if (strict && !misread.empty()) {
     std::string refused;
     for (const auto& m : misread) refused += (refused.empty() ? "" : "; ") + m;
-    return {refused + " (refused: --strict)", std::move(warnings), 0};
+    return {i18n::format(i18n::_("%s (refused: --strict)"), {refused}), std::move(warnings), 0};
   }
   warnings.insert(warnings.end(), misread.begin(), misread.end());
   std::size_t entities = 0;
@@ -96,11 +97,13 @@ JobResult export_to_file(const ElementStream& elements, Flow flow, const std::fi
                                  spill->extents(), d.live->walls()};
     const WriteOutcome w = write_file_atomically(output, [&](const cadline::TextSink& sink) {
       std::string e = write_drawing(content, *format, picture, sink);
-      if (e.empty() && spill->failed()) e = "cannot write the output file: its temporary file beside it failed (disk full?)";
+      if (e.empty() && spill->failed())
+        e = i18n::_("cannot write the output file: its temporary file beside it failed (disk full?)");
       return e;
     });
     if (!w.content_error.empty()) return {w.content_error, std::move(warnings), 0};
-    if (!w.file_error.empty()) return {"cannot write the output file: " + w.file_error, std::move(warnings), 0};
+    if (!w.file_error.empty())
+      return {i18n::format(i18n::_("cannot write the output file: %s"), {w.file_error}), std::move(warnings), 0};
     entities = spill->size();
   } else {
     if (std::string e = write_drawing_file(d.live->cad(), *format, picture, {}, d.live->walls(), output); !e.empty())
@@ -109,7 +112,7 @@ JobResult export_to_file(const ElementStream& elements, Flow flow, const std::fi
   }
   std::vector<std::string> notes;
   if (!d.live->walls().empty() && *format != Format::scr)
-    notes.push_back("--wall: the file holds the placed element only, not the wall; a .scr also cuts the wall's faces");
+    notes.push_back(i18n::_("--wall: the file holds the placed element only, not the wall; a .scr also cuts the wall's faces"));
   return {{}, std::move(warnings), entities, std::move(notes)};
 }
 
