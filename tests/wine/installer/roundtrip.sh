@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The installer under Wine, as an administrator and then a user meet it, in a fresh prefix:
 # started without /S it installs nothing until its pages are walked (by their buttons: welcome,
-# licence, the fixed folder, components, progress, finish); a silent install puts the files,
+# licence (the English licence, then its Japanese reference translation, wrapped to the box), the
+# fixed folder, components, progress, finish: the x64 setup's offers to start nothing); a
+# silent install puts the files,
 # zumora-cli (which lists the 22 dialogs), the installed-programs entry with publisher, version
 # and icon, and the Start-menu folder in place, and Orvessa.OrvessaCtl is creatable by name from
 # the script host; the installed Zumora's "レイヤ読込" runs the installed Plus.scr into the
@@ -67,7 +69,14 @@ for i in "${!expected[@]}"; do
   if [ "$i" -lt 4 ]; then grep -q "installed=no" <<<"$line" || fail "installed before the progress page: $line"; fi
 done
 grep -q '^page 3: .*folder=C:\\Program Files\\Zumora (fixed)' <<<"$pages" || fail "the folder is not shown fixed"
-grep -q '^page 6: .*boxes=2' <<<"$pages" || fail "the finish page does not offer to start Zumora and open the guide"
+grep -q '^page 2: .*licence=english,japanese,unwrapped' <<<"$pages" ||
+  fail "the licence page does not show the licence, then its Japanese translation, wrapped to the box"
+if [[ "$installer" == *-x64.exe ]]; then
+  # The 64-bit setup is for the control: its finish page offers the guide and starts nothing.
+  grep -q '^page 6: .*boxes=1' <<<"$pages" || fail "the x64 finish page offers more than the guide"
+else
+  grep -q '^page 6: .*boxes=2' <<<"$pages" || fail "the finish page does not offer to start Zumora and open the guide"
+fi
 grep -qx 'exit 0' <<<"$pages" || fail "the installer walked by its pages did not end with exit 0"
 for f in "${installed[@]}"; do [ -f "$pf/$f" ] || fail "not installed by the pages: $f"; done
 uninstall_silently
