@@ -26,7 +26,7 @@ namespace sc = zumora::schedule;
 namespace fs = std::filesystem;
 using zumora::i18n::_;
 using zumora::i18n::N_;
-using zumora::i18n::format;
+namespace i18n = zumora::i18n;
 
 namespace {
 
@@ -143,7 +143,7 @@ struct Words {
   std::optional<std::string> refuse_unconvertible(const std::vector<std::string>& words) const {
     for (const auto& w : words)
       if (const ex::Argument* a = unconverted(w))
-        return format(_("argument %s \"%s\" %s"), {std::to_string(a - args->data() + 1), a->shown, a->problem});
+        return i18n::format(_("argument %s \"%s\" %s"), {std::to_string(a - args->data() + 1), a->shown, a->problem});
     return std::nullopt;
   }
   // Option values are texts: one CP932 cannot hold is refused, naming its option. -o names a file.
@@ -151,7 +151,7 @@ struct Words {
     for (const auto& [option, values] : line.given)
       for (const auto& v : values)
         if (const ex::Argument* a = unconverted(v); a && option != "-o")
-          return format(_("%s: \"%s\" %s"), {option, a->shown, a->problem});
+          return i18n::format(_("%s: \"%s\" %s"), {option, a->shown, a->problem});
     return std::nullopt;
   }
 };
@@ -177,17 +177,17 @@ std::optional<std::string> split_common(const Words& all, Common& c) {
   if (const auto o = line.value("-o")) c.output = all.path_of(*o);
   if (const auto f = line.value("--flow")) {
     const auto flow = ex::parse_flow(*f);
-    if (!flow) return format(_("--flow wants lt98 or lt2000, not \"%s\""), {*f});
+    if (!flow) return i18n::format(_("--flow wants lt98 or lt2000, not \"%s\""), {*f});
     c.flow = *flow;
   }
   if (const auto b = line.value("--background")) {
     const auto background = ex::parse_background(*b);
-    if (!background) return format(_("--background wants dark or light, not \"%s\""), {*b});
+    if (!background) return i18n::format(_("--background wants dark or light, not \"%s\""), {*b});
     c.picture.background = *background;
   }
   if (const auto s = line.value("--scale")) {
     const auto scale = ex::parse_scale(*s);
-    if (!scale) return format(_("--scale wants a scale such as 1/50 or 1/100 (1/1 to 1/10000), not \"%s\""), {*s});
+    if (!scale) return i18n::format(_("--scale wants a scale such as 1/50 or 1/100 (1/1 to 1/10000), not \"%s\""), {*s});
     c.picture.scale = *scale;
   }
   c.words = line.rest;
@@ -196,8 +196,8 @@ std::optional<std::string> split_common(const Words& all, Common& c) {
 }
 
 int finish(const ex::JobResult& r) {
-  for (const auto& w : r.warnings) say(stderr, format(_("zumora-cli: warning: %s\n"), {w}));
-  for (const auto& n : r.notes) say(stderr, format(_("zumora-cli: note: %s\n"), {n}));
+  for (const auto& w : r.warnings) say(stderr, i18n::format(_("zumora-cli: warning: %s\n"), {w}));
+  for (const auto& n : r.notes) say(stderr, i18n::format(_("zumora-cli: note: %s\n"), {n}));
   if (!r.error.empty()) return fail(exit_failed, r.error);
   return exit_ok;
 }
@@ -229,14 +229,14 @@ constexpr std::size_t max_input_bytes = std::size_t(64) << 20;
 std::optional<std::string> read_input(ex::InputFile file, const std::string& what, bool list, std::string& text) {
   if (file.too_large) {
     const std::string limit = std::to_string(max_input_bytes >> 20);
-    const std::string size = file.size ? format(_("is %s MB"), {std::to_string((*file.size + (1 << 20) - 1) >> 20)})
-                                       : format(_("holds more than %s MB"), {limit});
-    return format(_("%s %s, more than any %s holds (at most %s MB is read)"),
+    const std::string size = file.size ? i18n::format(_("is %s MB"), {std::to_string((*file.size + (1 << 20) - 1) >> 20)})
+                                       : i18n::format(_("holds more than %s MB"), {limit});
+    return i18n::format(_("%s %s, more than any %s holds (at most %s MB is read)"),
                   {what, size, list ? _("list") : _("batch"), limit});
   }
-  if (!file.bytes) return format(_("cannot read %s"), {what});
+  if (!file.bytes) return i18n::format(_("cannot read %s"), {what});
   auto utf8 = ex::file_text_as_utf8(std::move(*file.bytes));
-  if (!utf8) return format(_("%s is neither UTF-8 nor Shift-JIS text"), {what});
+  if (!utf8) return i18n::format(_("%s is neither UTF-8 nor Shift-JIS text"), {what});
   text = std::move(*utf8);
   return std::nullopt;
 }
@@ -251,7 +251,7 @@ int batch(std::vector<ex::Argument> all) {
   ex::InputFile file =
       name == "-" ? ex::read_whole_stream(std::cin, max_input_bytes) : ex::read_whole_file(args.path_of(name), max_input_bytes);
   std::string text;
-  if (auto e = read_input(std::move(file), format(_("the batch file \"%s\""), {args.shown(name)}), false, text))
+  if (auto e = read_input(std::move(file), i18n::format(_("the batch file \"%s\""), {args.shown(name)}), false, text))
     return fail(exit_failed, *e);
   // Every line is checked before anything is drawn (a bad line refuses the whole batch), then
   // read again as it is drawn: the requests of a long batch are never held all at once.
@@ -259,7 +259,7 @@ int batch(std::vector<ex::Argument> all) {
   {
     ex::BatchReader check(text, ex::utf8_to_cp932);
     while (check.next()) ++count;
-    if (!check.error().empty()) return fail(exit_usage, format(_("batch file: %s"), {check.error()}));
+    if (!check.error().empty()) return fail(exit_usage, i18n::format(_("batch file: %s"), {check.error()}));
   }
   if (!ex::format_for(*c.output)) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf or .json"));
   ex::BatchReader reader(text, ex::utf8_to_cp932);
@@ -288,7 +288,7 @@ int schedule_command(const std::vector<ex::Argument>& all) {
   if (!sc::is_sheet_scale(options.scale)) return fail(exit_usage, _("a schedule is drawn at 1/30, 1/50 or 1/100"));
   if (const auto p = line.value("--paper")) {
     const auto paper = sc::paper_named(*p);
-    if (!paper) return fail(exit_usage, format(_("--paper wants A3 or A2, not \"%s\""), {*p}));
+    if (!paper) return fail(exit_usage, i18n::format(_("--paper wants A3 or A2, not \"%s\""), {*p}));
     options.paper = *paper;
   }
   if (const auto t = line.value("--title")) {
@@ -298,22 +298,22 @@ int schedule_command(const std::vector<ex::Argument>& all) {
   }
   if (line.rest.size() != 1) return fail(exit_usage, _("schedule takes one list file"));
   const std::string& word = line.rest.front();
-  if (word.size() > 1 && word.starts_with("-")) return fail(exit_usage, format(_("unknown option \"%s\""), {word}));
+  if (word.size() > 1 && word.starts_with("-")) return fail(exit_usage, i18n::format(_("unknown option \"%s\""), {word}));
   const auto format = ex::format_for(*c.output);
   if (!format) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf or .json"));
 
   // The list is opened by the name as given, whatever characters it has.
   const std::string name = words.shown(word);
   std::string text;
-  if (auto e = read_input(ex::read_whole_file(words.path_of(word), max_input_bytes), format(_("the list \"%s\""), {name}),
+  if (auto e = read_input(ex::read_whole_file(words.path_of(word), max_input_bytes), i18n::format(_("the list \"%s\""), {name}),
                           true, text))
     return fail(exit_failed, *e);
   const sc::FittingList list = sc::read_fitting_list(text);
   const sc::Schedule sheet = sc::draw_schedule(list, options);
   for (const auto& bad : sheet.bad)
-    say(stderr, format(sheet.live ? _("zumora-cli: %s line %s: left out: %s\n") : _("zumora-cli: %s line %s: %s\n"),
+    say(stderr, i18n::format(sheet.live ? _("zumora-cli: %s line %s: left out: %s\n") : _("zumora-cli: %s line %s: %s\n"),
                        {name, std::to_string(bad.line), bad.error}));
-  for (const auto& w : sheet.warnings) say(stderr, format(_("zumora-cli: warning: %s\n"), {w}));
+  for (const auto& w : sheet.warnings) say(stderr, i18n::format(_("zumora-cli: warning: %s\n"), {w}));
   if (!sheet.live) return fail(exit_failed, name + ": " + sheet.error);
   std::vector<ex::PdfPage> pages;  // a PDF page a sheet, each the paper at the scale
   for (const auto& s : sheet.sheets) pages.push_back({s.left, s.bottom, s.right, s.top});
@@ -328,7 +328,7 @@ int catalogue_command(const std::vector<ex::Argument>& args) {
   bool json = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i].text && *args[i].text == "--json") json = true;
-    else return fail(exit_usage, format(_("catalogue takes only --json and --catalogue DIR, not \"%s\""), {args[i].shown}));
+    else return fail(exit_usage, i18n::format(_("catalogue takes only --json and --catalogue DIR, not \"%s\""), {args[i].shown}));
   }
   const auto& c = zumora::catalogue::active_catalogue();
   if (json) std::fputs(zumora::catalogue::listing_json(c).c_str(), stdout);
@@ -361,14 +361,14 @@ std::optional<std::string> take_catalogue_folders(std::vector<ex::Argument>& arg
 // What the catalogue noted (replaced types, left-out files), once a command used it.
 void say_catalogue_notes() {
   if (!zumora::catalogue::catalogue_read()) return;
-  for (const auto& n : zumora::catalogue::active_catalogue().notes()) say(stderr, format(_("zumora-cli: note: %s\n"), {n}));
+  for (const auto& n : zumora::catalogue::active_catalogue().notes()) say(stderr, i18n::format(_("zumora-cli: note: %s\n"), {n}));
 }
 
 int list(const std::vector<ex::Argument>& args) {
   if (args.size() > 2) return fail(exit_usage, _("list takes at most one dialog name"));
   const std::string only = args.size() == 2 ? args[1].shown : std::string();
   const std::string text = ex::list_dialogs(only);
-  if (text.empty()) return fail(exit_failed, format(_("unknown dialog \"%s\""), {only}));
+  if (text.empty()) return fail(exit_failed, i18n::format(_("unknown dialog \"%s\""), {only}));
   say(stdout, text);
   return exit_ok;
 }
@@ -415,7 +415,7 @@ int dispatch(const std::vector<ex::Argument>& args) {
   if (command == "batch") return batch(args);
   if (command == "schedule") return schedule_command(args);
   if (command == "catalogue") return catalogue_command(args);
-  return fail(exit_usage, format(_("unknown command \"%s\" (list, draw, batch, schedule, catalogue)"), {args.front().shown}));
+  return fail(exit_usage, i18n::format(_("unknown command \"%s\" (list, draw, batch, schedule, catalogue)"), {args.front().shown}));
 }
 
 }  // namespace
