@@ -162,5 +162,22 @@ TEST(Messages, TheProgramSpeaksTheLocalesLanguage) {
   EXPECT_TRUE(run_cli(tmp, "--help").out.starts_with("Usage:\n"));
 }
 
+#ifdef ZUMORA_CLI_MAN_DIR
+// The manual pages keep the help's Japanese words, and its usage block line for line.
+TEST(Messages, TheManualPagesKeepTheHelpWhole) {
+  const std::string english = read_file(ZUMORA_CLI_MAN_DIR "/zumora-cli.1");
+  const std::string japanese = read_file(ZUMORA_CLI_MAN_DIR "/ja/zumora-cli.1");
+  const std::string synopsis =
+      ".nf\nzumora\\-cli list [DIALOG]\nzumora\\-cli draw DIALOG [BOX=VALUE ...] [\\-\\-option GROUP=INDEX ...] "
+      "[\\-\\-at X,Y] [\\-\\-angle A]\n                  [\\-\\-wall X1,Y1 X2,Y2 X3,Y3]\n";
+  EXPECT_NE(english.find(".SH SYNOPSIS\n" + synopsis), std::string::npos) << english.substr(0, 600);
+  EXPECT_NE(english.find(utf8(u8"(hikichigai\\-door, 引違い戸;")), std::string::npos);
+  EXPECT_EQ(english.find("??"), std::string::npos);
+  EXPECT_NE(japanese.find(utf8(u8".SH 名前\nzumora-cli \\- CAD なしで Zumora の建具と建具表を描く\n")), std::string::npos);
+  EXPECT_NE(japanese.find(utf8(u8".SH 書式\n") + synopsis), std::string::npos) << japanese.substr(0, 600);
+  EXPECT_NE(japanese.find(utf8(u8"schedule は LIST から建具表を描きます")), std::string::npos);
+}
+#endif
+
 }  // namespace
 }  // namespace zumora::exporter::test
