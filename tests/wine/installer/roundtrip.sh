@@ -94,6 +94,11 @@ cmp -s "$pf/Zumora.mnu" "$build/ship/Zumora.mnu" || fail "Zumora.mnu differs fro
 [ -e "$pf/Plus-1.0.1.scr" ] && fail "a new layer script beside the one just installed"
 dialogs=$(wine "C:\\Program Files\\Zumora\\bin\\zumora-cli.exe" list 2>&1 | tr -d '\r' | grep -c '^frm') || true
 [ "$dialogs" -eq 22 ] || fail "the installed zumora-cli lists $dialogs dialogs, not 22"
+# Its messages in the prefix's Japanese (the console's CP932), in English where the locale says so.
+said=$(wine "C:\\Program Files\\Zumora\\bin\\zumora-cli.exe" list frmNone 2>&1 | iconv -f CP932 -t UTF-8 | tr -d '\r') || true
+[ "$said" = "zumora-cli: 不明なダイアログ「frmNone」" ] || fail "the installed zumora-cli in Japanese said: $said"
+said=$(LC_ALL=C wine "C:\\Program Files\\Zumora\\bin\\zumora-cli.exe" list frmNone 2>&1 | tr -d '\r') || true
+[ "$said" = 'zumora-cli: unknown dialog "frmNone"' ] || fail "the installed zumora-cli in English said: $said"
 [ "$(value DisplayVersion)" = 1.0.1 ] || fail "installed-programs entry: version $(value DisplayVersion)"
 [ "$(value Publisher)" = "$publisher" ] || fail "installed-programs entry: publisher '$(value Publisher)'"
 [ "$(value DisplayIcon)" = 'C:\Program Files\Zumora\Zumora.exe,0' ] || fail "installed-programs entry: icon $(value DisplayIcon)"
