@@ -3,6 +3,7 @@
 #include "writers/drawing_export.h"
 #include "writers/output_file.h"
 #include "writers/script_export.h"
+#include "i18n/translation.h"
 
 namespace zumora::exporter {
 
@@ -84,18 +85,19 @@ std::string DrawnEntities::write(LiveDrawing& live, const PictureOptions& pictur
                                spill_->extents(), walls, pages};
   const WriteOutcome w = write_file_atomically(output_, [&](const cadline::TextSink& sink) {
     std::string e = write_drawing(content, format_, picture, sink);
-    if (e.empty() && spill_->failed()) e = "cannot write the output file: its temporary file beside it failed (disk full?)";
+    if (e.empty() && spill_->failed())
+      e = i18n::_("cannot write the output file: its temporary file beside it failed (disk full?)");
     return e;
   });
   if (!w.content_error.empty()) return w.content_error;
-  if (!w.file_error.empty()) return "cannot write the output file: " + w.file_error;
+  if (!w.file_error.empty()) return i18n::format(i18n::_("cannot write the output file: %s"), {w.file_error});
   return {};
 }
 
 JobResult export_to_file(const ElementStream& elements, Flow flow, const std::filesystem::path& output,
                          const PictureOptions& picture, bool strict) {
   const auto format = format_for(output);
-  if (!format) return {"the output's extension must be .scr, .dxf, .svg, .pdf or .json", {}, 0};
+  if (!format) return {i18n::_("the output's extension must be .scr, .dxf, .svg, .pdf or .json"), {}, 0};
   DrawnEntities drawn(*format, output);
   Drawing d = draw_elements(elements, flow, [&](LiveDrawing& live) { drawn.take(live); });
   if (!d.live) return {std::move(d.error), {}, 0};
@@ -104,7 +106,7 @@ JobResult export_to_file(const ElementStream& elements, Flow flow, const std::fi
   if (strict && !misread.empty()) {
     std::string refused;
     for (const auto& m : misread) refused += (refused.empty() ? "" : "; ") + m;
-    return {refused + " (refused: --strict)", std::move(warnings), 0};
+    return {i18n::format(i18n::_("%s (refused: --strict)"), {refused}), std::move(warnings), 0};
   }
   warnings.insert(warnings.end(), misread.begin(), misread.end());
   if (std::string e = drawn.write(*d.live, picture, {}, d.live->walls()); !e.empty())
@@ -112,7 +114,7 @@ JobResult export_to_file(const ElementStream& elements, Flow flow, const std::fi
   const std::size_t entities = drawn.count(*d.live);
   std::vector<std::string> notes;
   if (!d.live->walls().empty() && *format != Format::scr)
-    notes.push_back("--wall: the file holds the placed element only, not the wall; a .scr also cuts the wall's faces");
+    notes.push_back(i18n::_("--wall: the file holds the placed element only, not the wall; a .scr also cuts the wall's faces"));
   return {{}, std::move(warnings), entities, std::move(notes)};
 }
 

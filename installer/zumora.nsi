@@ -18,12 +18,15 @@ Var FinishNote   ; what the finish page adds: files kept on an upgrade, where zu
 
 !define MUI_ABORTWARNING
 !if ${ARCH} == x86_64
-  !define MUI_WELCOMEPAGE_TEXT "Zumora ${VERSION} (64 ビット版) をインストールします。$\r$\n$\r$\nこの 64 ビット版は、64 ビットのオートメーション ホスト (64 ビット版の Office、スクリプト ホストなど) から使う 64 ビット版のコントロール Orvessa.dll をインストールします。AutoCAD LT とともに使う通常の Zumora には 32 ビット版のセットアップを使ってください。$\r$\n$\r$\n実行中の Zumora は終了しておいてください。[次へ] をクリックして続けてください。"
+  ; This setup is for 64-bit automation hosts; the program AutoCAD LT works with is the
+  ; 32-bit one, from the other setup: the welcome page says so before anything else.
+  !define MUI_WELCOMEPAGE_TITLE "Zumora 64 ビット版コントロールのセットアップへようこそ"
+  !define MUI_WELCOMEPAGE_TEXT "このセットアップ (Zumora-${VERSION}-setup-x64.exe) は、64 ビットのオートメーション ホスト (64 ビット版の Office、64 ビットのスクリプト ホストなど) から使う 64 ビット版のコントロール Orvessa.dll をインストールします。$\r$\n$\r$\nAutoCAD LT で Zumora を使うのであれば、このセットアップではなく 32 ビット版のセットアップ Zumora-${VERSION}-setup.exe を実行してください。AutoCAD LT に必要なのは 32 ビット版です。$\r$\n$\r$\n実行中の Zumora は終了しておいてください。[次へ] をクリックして続けてください。"
 !else
   !define MUI_WELCOMEPAGE_TEXT "Zumora ${VERSION} をインストールします。Zumora は AutoCAD LT 98 / 2000 で建具・階段・記号を作図する補助ソフトです (別途 AutoCAD LT が必要です)。$\r$\n$\r$\n実行中の Zumora は終了しておいてください。[次へ] をクリックして続けてください。"
 !endif
 !insertmacro MUI_PAGE_WELCOME
-!define MUI_LICENSEPAGE_TEXT_TOP "Zumora は ${LICENSE_NAME} のもとで配布されています (${COPYRIGHT})。"
+!define MUI_LICENSEPAGE_TEXT_TOP "Zumora は ${LICENSE_NAME} のもとで配布されています (${COPYRIGHT})。ライセンスは英語の原文で、日本語訳は参考です。"
 !insertmacro MUI_PAGE_LICENSE "${LICENSE_FILE}"
 !define MUI_DIRECTORYPAGE_TEXT_TOP "Zumora は次のフォルダにインストールされます。Zumora は画層定義スクリプトなどをこのフォルダから読むため、インストール先は変更できません。"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW FixedFolderShow
@@ -31,8 +34,10 @@ Var FinishNote   ; what the finish page adds: files kept on an upgrade, where zu
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TEXT "Zumora ${VERSION} のインストールが完了しました。$FinishNote"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\Zumora.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Zumora を起動する"
+!if ${ARCH} != x86_64   ; the 64-bit setup is for the control: it offers to start nothing
+  !define MUI_FINISHPAGE_RUN "$INSTDIR\Zumora.exe"
+  !define MUI_FINISHPAGE_RUN_TEXT "Zumora を起動する"
+!endif
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\guide\index.html"
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "ユーザーガイドを開く"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW FinishShow

@@ -19,7 +19,7 @@ pkgs=(cmake ninja-build g++ make googletest libgtest-dev
       locales fonts-ipafont-gothic fonts-ipafont-mincho python3 python3-ezdxf
       libcli11-dev nlohmann-json3-dev libtomlplusplus-dev dpkg-dev nsis python3-markdown
       clang libclang-rt-14-dev
-      pkg-config libcairo2-dev poppler-utils poppler-data help2man librecad libdxflib-dev
+      pkg-config libcairo2-dev poppler-utils poppler-data help2man gettext librecad libdxflib-dev
       emscripten chromium chromium-driver python3-selenium)
 
 missing=()

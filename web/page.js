@@ -265,7 +265,8 @@
   }
 
   function showMessages(text, refused) {
-    message(text.replace(/^zumora-cli: /gm, '').replace(/\nTry .*$/, ''), refused);
+    // The pointer to --help (English or Japanese) means nothing on the page.
+    message(text.replace(/^zumora-cli: /gm, '').replace(/\n(Try |`zumora-cli --help` ).*$/, ''), refused);
   }
 
   function redraw() {

@@ -21,16 +21,21 @@
 #include "request/text_bytes.h"
 #include "platform/text_codec.h"
 #include "schedule/schedule_sheet.h"
+#include "i18n/translation.h"
+#include "platform/ui_language.h"
 
 namespace ex = zumora::exporter;
 namespace sc = zumora::schedule;
 namespace fs = std::filesystem;
+using zumora::i18n::_;
+using zumora::i18n::N_;
+namespace i18n = zumora::i18n;
 
 namespace {
 
 constexpr int exit_ok = 0, exit_failed = 1, exit_usage = 2;
 
-constexpr const char* usage_text =
+constexpr const char* usage_text = N_(
     "Usage:\n"
     "  zumora-cli list [DIALOG]\n"
     "  zumora-cli draw DIALOG [BOX=VALUE ...] [--option GROUP=INDEX ...] [--at X,Y] [--angle A]\n"
@@ -113,13 +118,13 @@ constexpr const char* usage_text =
     "%APPDATA%\\Zumora\\catalogue on Windows) and from each --catalogue DIR, which every command\n"
     "takes. A type read later replaces one of the same id; a broken file is left out, with a note.\n"
     "\n"
-    "Exit status: 0 done, 1 the element could not be drawn or written, 2 bad usage.\n";
+    "Exit status: 0 done, 1 the element could not be drawn or written, 2 bad usage.\n");
 
 void say(std::FILE* f, const std::string& cp932) { ex::print(f, cp932); }
 
 int fail(int code, const std::string& cp932) {
   say(stderr, "zumora-cli: " + cp932 + "\n");
-  if (code == exit_usage) say(stderr, "Try `zumora-cli --help`.\n");
+  if (code == exit_usage) say(stderr, _("Try `zumora-cli --help`.\n"));
   return code;
 }
 
@@ -155,7 +160,7 @@ struct Words {
   std::optional<std::string> refuse_unconvertible(const std::vector<std::string>& words) const {
     for (const auto& w : words)
       if (const ex::Argument* a = unconverted(w))
-        return "argument " + std::to_string(a - args->data() + 1) + " \"" + a->shown + "\" " + a->problem;
+        return i18n::format(_("argument %s \"%s\" %s"), {std::to_string(a - args->data() + 1), a->shown, a->problem});
     return std::nullopt;
   }
   // Option values are texts: one CP932 cannot hold is refused, naming its option. -o names a file.
@@ -163,7 +168,7 @@ struct Words {
     for (const auto& [option, values] : line.given)
       for (const auto& v : values)
         if (const ex::Argument* a = unconverted(v); a && option != "-o")
-          return option + ": \"" + a->shown + "\" " + a->problem;
+          return i18n::format(_("%s: \"%s\" %s"), {option, a->shown, a->problem});
     return std::nullopt;
   }
 };
@@ -180,36 +185,36 @@ struct Common {
 std::optional<std::string> split_common(const Words& all, Common& c) {
   const std::vector<std::string> after_command(all.texts.begin() + 1, all.texts.end());
   const ex::CommandLine line = ex::parse_command_line(
-      after_command, {{"-o,--output", "-o needs a file name"},
-                      {"--flow", "--flow needs lt98 or lt2000"},
-                      {"--background", "--background needs dark or light"},
-                      {"--scale", "--scale needs a scale such as 1/50"}});
+      after_command, {{"-o,--output", _("-o needs a file name")},
+                      {"--flow", _("--flow needs lt98 or lt2000")},
+                      {"--background", _("--background needs dark or light")},
+                      {"--scale", _("--scale needs a scale such as 1/50")}});
   if (!line.error.empty()) return line.error;
   if (auto e = all.refuse_unconvertible(line)) return e;
   if (const auto o = line.value("-o")) c.output = all.path_of(*o);
   if (const auto f = line.value("--flow")) {
     const auto flow = ex::parse_flow(*f);
-    if (!flow) return "--flow wants lt98 or lt2000, not \"" + *f + "\"";
+    if (!flow) return i18n::format(_("--flow wants lt98 or lt2000, not \"%s\""), {*f});
     c.flow = *flow;
   }
   if (const auto b = line.value("--background")) {
     const auto background = ex::parse_background(*b);
-    if (!background) return "--background wants dark or light, not \"" + *b + "\"";
+    if (!background) return i18n::format(_("--background wants dark or light, not \"%s\""), {*b});
     c.picture.background = *background;
   }
   if (const auto s = line.value("--scale")) {
     const auto scale = ex::parse_scale(*s);
-    if (!scale) return "--scale wants a scale such as 1/50 or 1/100 (1/1 to 1/10000), not \"" + *s + "\"";
+    if (!scale) return i18n::format(_("--scale wants a scale such as 1/50 or 1/100 (1/1 to 1/10000), not \"%s\""), {*s});
     c.picture.scale = *scale;
   }
   c.words = line.rest;
-  if (!c.output) return std::string("no output file (-o FILE)");
+  if (!c.output) return std::string(_("no output file (-o FILE)"));
   return std::nullopt;
 }
 
 int finish(const ex::JobResult& r) {
-  for (const auto& w : r.warnings) say(stderr, "zumora-cli: warning: " + w + "\n");
-  for (const auto& n : r.notes) say(stderr, "zumora-cli: note: " + n + "\n");
+  for (const auto& w : r.warnings) say(stderr, i18n::format(_("zumora-cli: warning: %s\n"), {w}));
+  for (const auto& n : r.notes) say(stderr, i18n::format(_("zumora-cli: note: %s\n"), {n}));
   if (!r.error.empty()) return fail(exit_failed, r.error);
   return exit_ok;
 }
@@ -229,7 +234,7 @@ int draw(std::vector<ex::Argument> all) {
   if (auto e = args.refuse_unconvertible(c.words)) return fail(exit_usage, *e);
   const ex::ParsedElement p = ex::parse_element(c.words);
   if (!p.error.empty()) return fail(exit_usage, p.error);
-  if (!ex::format_for(*c.output)) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg, .pdf or .json");
+  if (!ex::format_for(*c.output)) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf or .json"));
   return finish(ex::export_to_file({p.request}, c.flow, *c.output, c.picture, strict));
 }
 
@@ -238,16 +243,17 @@ int draw(std::vector<ex::Argument> all) {
 constexpr std::size_t max_input_bytes = std::size_t(64) << 20;
 
 // The text of a batch file or list in UTF-8 (read as UTF-8 or Shift-JIS), or why not.
-std::optional<std::string> read_input(ex::InputFile file, const std::string& what, std::string& text) {
+std::optional<std::string> read_input(ex::InputFile file, const std::string& what, bool list, std::string& text) {
   if (file.too_large) {
-    const std::string size = file.size ? "is " + std::to_string((*file.size + (1 << 20) - 1) >> 20) + " MB"
-                                       : "holds more than " + std::to_string(max_input_bytes >> 20) + " MB";
-    return what + " " + size + ", more than any " + (what.starts_with("the list") ? "list" : "batch") +
-           " holds (at most " + std::to_string(max_input_bytes >> 20) + " MB is read)";
+    const std::string limit = std::to_string(max_input_bytes >> 20);
+    const std::string size = file.size ? i18n::format(_("is %s MB"), {std::to_string((*file.size + (1 << 20) - 1) >> 20)})
+                                       : i18n::format(_("holds more than %s MB"), {limit});
+    return i18n::format(_("%s %s, more than any %s holds (at most %s MB is read)"),
+                  {what, size, list ? _("list") : _("batch"), limit});
   }
-  if (!file.bytes) return "cannot read " + what;
+  if (!file.bytes) return i18n::format(_("cannot read %s"), {what});
   auto utf8 = ex::file_text_as_utf8(std::move(*file.bytes));
-  if (!utf8) return what + " is neither UTF-8 nor Shift-JIS text";
+  if (!utf8) return i18n::format(_("%s is neither UTF-8 nor Shift-JIS text"), {what});
   text = std::move(*utf8);
   return std::nullopt;
 }
@@ -257,21 +263,22 @@ int batch(std::vector<ex::Argument> all) {
   const Words args(all);
   Common c;
   if (auto e = split_common(args, c)) return fail(exit_usage, *e);
-  if (c.words.size() != 1) return fail(exit_usage, "batch takes one batch file");
+  if (c.words.size() != 1) return fail(exit_usage, _("batch takes one batch file"));
   const std::string& name = c.words.front();
   ex::InputFile file =
       name == "-" ? ex::read_whole_stream(std::cin, max_input_bytes) : ex::read_whole_file(args.path_of(name), max_input_bytes);
   std::string text;
-  if (auto e = read_input(std::move(file), "the batch file \"" + args.shown(name) + "\"", text)) return fail(exit_failed, *e);
+  if (auto e = read_input(std::move(file), i18n::format(_("the batch file \"%s\""), {args.shown(name)}), false, text))
+    return fail(exit_failed, *e);
   // Every line is checked before anything is drawn (a bad line refuses the whole batch), then
   // read again as it is drawn: the requests of a long batch are never held all at once.
   std::size_t count = 0;
   {
     ex::BatchReader check(text, ex::utf8_to_cp932);
     while (check.next()) ++count;
-    if (!check.error().empty()) return fail(exit_usage, "batch file: " + check.error());
+    if (!check.error().empty()) return fail(exit_usage, i18n::format(_("batch file: %s"), {check.error()}));
   }
-  if (!ex::format_for(*c.output)) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg, .pdf or .json");
+  if (!ex::format_for(*c.output)) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf or .json"));
   ex::BatchReader reader(text, ex::utf8_to_cp932);
   return finish(ex::export_to_file({count, [&] { return reader.next(); }}, c.flow, *c.output, c.picture, strict));
 }
@@ -333,31 +340,31 @@ int schedule_command(const std::vector<ex::Argument>& all) {
   Common c;
   if (auto e = split_common(words, c)) return fail(exit_usage, *e);
   const ex::CommandLine line = ex::parse_command_line(
-      c.words, {{"--paper", "--paper needs A3 or A2"}, {"--title", "--title needs a text"}});
+      c.words, {{"--paper", _("--paper needs A3 or A2")}, {"--title", _("--title needs a text")}});
   if (!line.error.empty()) return fail(exit_usage, line.error);
   if (auto e = words.refuse_unconvertible(line)) return fail(exit_usage, *e);
   sc::SheetOptions options;
   options.flow = c.flow;
   options.skip_bad = skip_bad;
   options.scale = c.picture.scale;
-  if (!sc::is_sheet_scale(options.scale)) return fail(exit_usage, "a schedule is drawn at 1/30, 1/50 or 1/100");
+  if (!sc::is_sheet_scale(options.scale)) return fail(exit_usage, _("a schedule is drawn at 1/30, 1/50 or 1/100"));
   if (const auto p = line.value("--paper")) {
     const auto paper = sc::paper_named(*p);
-    if (!paper) return fail(exit_usage, "--paper wants A3 or A2, not \"" + *p + "\"");
+    if (!paper) return fail(exit_usage, i18n::format(_("--paper wants A3 or A2, not \"%s\""), {*p}));
     options.paper = *paper;
   }
   if (const auto t = line.value("--title")) {
     for (char ch : *t)
-      if (static_cast<unsigned char>(ch) < 0x20) return fail(exit_usage, "--title cannot hold control characters");
+      if (static_cast<unsigned char>(ch) < 0x20) return fail(exit_usage, _("--title cannot hold control characters"));
     options.title = *t;
   }
   const bool plans = !line.rest.empty() && std::all_of(line.rest.begin(), line.rest.end(), is_plan_name);
-  if (line.rest.size() != 1 && !plans) return fail(exit_usage, "schedule takes one list file or plan drawings (.dxf)");
+  if (line.rest.size() != 1 && !plans) return fail(exit_usage, _("schedule takes one list file or plan drawings (.dxf)"));
   const std::string& word = line.rest.front();
   for (const auto& w : line.rest)
-    if (w.size() > 1 && w.starts_with("-")) return fail(exit_usage, "unknown option \"" + w + "\"");
+    if (w.size() > 1 && w.starts_with("-")) return fail(exit_usage, i18n::format(_("unknown option \"%s\""), {w}));
   const auto format = ex::format_for(*c.output);
-  if (!format) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg, .pdf or .json");
+  if (!format) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf or .json"));
 
   // The list is opened by the name as given, whatever characters it has.
   const std::string name = plans ? words.shown(word) + (line.rest.size() > 1 ? " ..." : "") : words.shown(word);
@@ -366,7 +373,8 @@ int schedule_command(const std::vector<ex::Argument>& all) {
     zumora::count::CountResult counted;
     if (const auto status = count_plans(words, line.rest, skip_bad, counted)) return *status;
     text = zumora::count::count_csv(counted);
-  } else if (auto e = read_input(ex::read_whole_file(words.path_of(word), max_input_bytes), "the list \"" + name + "\"", text)) {
+  } else if (auto e = read_input(ex::read_whole_file(words.path_of(word), max_input_bytes), i18n::format(_("the list \"%s\""), {name}), true,
+                                 text)) {
     return fail(exit_failed, *e);
   }
   const sc::FittingList list = sc::read_fitting_list(text);
@@ -374,9 +382,9 @@ int schedule_command(const std::vector<ex::Argument>& all) {
   ex::DrawnEntities drawn(*format, *c.output);
   const sc::Schedule sheet = sc::draw_schedule(list, options, [&](ex::LiveDrawing& live) { drawn.take(live); });
   for (const auto& bad : sheet.bad)
-    say(stderr, "zumora-cli: " + name + " line " + std::to_string(bad.line) + ": " + (sheet.live ? "left out: " : "") +
-                    bad.error + "\n");
-  for (const auto& w : sheet.warnings) say(stderr, "zumora-cli: warning: " + w + "\n");
+    say(stderr, i18n::format(sheet.live ? _("zumora-cli: %s line %s: left out: %s\n") : _("zumora-cli: %s line %s: %s\n"),
+                       {name, std::to_string(bad.line), bad.error}));
+  for (const auto& w : sheet.warnings) say(stderr, i18n::format(_("zumora-cli: warning: %s\n"), {w}));
   if (!sheet.live) return fail(exit_failed, name + ": " + sheet.error);
   std::vector<ex::PdfPage> pages;  // a PDF page a sheet, each the paper at the scale
   for (const auto& s : sheet.sheets) pages.push_back({s.left, s.bottom, s.right, s.top});
@@ -391,7 +399,7 @@ int catalogue_command(const std::vector<ex::Argument>& args) {
   bool json = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i].text && *args[i].text == "--json") json = true;
-    else return fail(exit_usage, "catalogue takes only --json and --catalogue DIR, not \"" + args[i].shown + "\"");
+    else return fail(exit_usage, i18n::format(_("catalogue takes only --json and --catalogue DIR, not \"%s\""), {args[i].shown}));
   }
   const auto& c = zumora::catalogue::active_catalogue();
   if (json) std::fputs(zumora::catalogue::listing_json(c).c_str(), stdout);
@@ -410,7 +418,7 @@ std::optional<std::string> take_catalogue_folders(std::vector<ex::Argument>& arg
     if (a.text && a.text->starts_with("--catalogue=")) {
       folders.push_back(fs::path(a.path.native().substr(std::string_view("--catalogue=").size())));
     } else if (a.text && *a.text == "--catalogue") {
-      if (i + 1 == args.size()) return std::string("--catalogue needs a folder");
+      if (i + 1 == args.size()) return std::string(_("--catalogue needs a folder"));
       folders.push_back(args[++i].path);
     } else {
       kept.push_back(a);
@@ -424,14 +432,14 @@ std::optional<std::string> take_catalogue_folders(std::vector<ex::Argument>& arg
 // What the catalogue noted (replaced types, left-out files), once a command used it.
 void say_catalogue_notes() {
   if (!zumora::catalogue::catalogue_read()) return;
-  for (const auto& n : zumora::catalogue::active_catalogue().notes()) say(stderr, "zumora-cli: note: " + n + "\n");
+  for (const auto& n : zumora::catalogue::active_catalogue().notes()) say(stderr, i18n::format(_("zumora-cli: note: %s\n"), {n}));
 }
 
 int list(const std::vector<ex::Argument>& args) {
-  if (args.size() > 2) return fail(exit_usage, "list takes at most one dialog name");
+  if (args.size() > 2) return fail(exit_usage, _("list takes at most one dialog name"));
   const std::string only = args.size() == 2 ? args[1].shown : std::string();
   const std::string text = ex::list_dialogs(only);
-  if (text.empty()) return fail(exit_failed, "unknown dialog \"" + only + "\"");
+  if (text.empty()) return fail(exit_failed, i18n::format(_("unknown dialog \"%s\""), {only}));
   say(stdout, text);
   return exit_ok;
 }
@@ -442,6 +450,7 @@ namespace zumora::cli {
 
 int run(int argc, char** argv) {
   ex::install_text_codecs();
+  zumora::i18n::use_language(ex::ui_language());
   std::vector<ex::Argument> args = ex::command_arguments(argc, argv);
   if (auto e = take_catalogue_folders(args)) return fail(exit_usage, *e);
   const int status = dispatch(args);
@@ -455,17 +464,17 @@ namespace {
 
 int dispatch(const std::vector<ex::Argument>& args) {
   if (args.empty()) {
-    say(stderr, usage_text);
+    say(stderr, _(usage_text));
     return exit_usage;
   }
   const std::string command = args.front().text.value_or("");
   if (command == "--help" || command == "-h" || command == "help") {
-    say(stdout, usage_text);
+    say(stdout, _(usage_text));
     return exit_ok;
   }
   for (const auto& a : args)
     if (a.text && (*a.text == "--help" || *a.text == "-h")) {
-      say(stdout, usage_text);
+      say(stdout, _(usage_text));
       return exit_ok;
     }
   if (command == "list") return list(args);
@@ -478,7 +487,7 @@ int dispatch(const std::vector<ex::Argument>& args) {
   if (command == "schedule") return schedule_command(args);
   if (command == "count") return count_command(args);
   if (command == "catalogue") return catalogue_command(args);
-  return fail(exit_usage, "unknown command \"" + args.front().shown + "\" (list, draw, batch, schedule, count, catalogue)");
+  return fail(exit_usage, i18n::format(_("unknown command \"%s\" (list, draw, batch, schedule, count, catalogue)"), {args.front().shown}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/field_read.h"
 #include "shell/number_text.h"
 #include "shell/routine.h"
+#include "i18n/translation.h"
 
 namespace zumora::exporter {
 namespace {
@@ -147,8 +148,12 @@ void LiveDrawing::note_misread_boxes(const std::string& dialog, const ResolvedEl
     if (given == e.given.rend() || !noted.insert(r.box).second) continue;
     const auto whole = text_to_number(r.text);
     if (whole && *whole == r.value) continue;
-    misread_.push_back(dialog + ": " + given->named + "=" + shown_in_message(r.text) + " is read as " +
-                       number_text(r.value) + ", as the dialog reads it");
+    // A box named by its form name (Text1) is told by its label, as the user sees it.
+    const std::string label = e.fields.label(r.box);
+    const std::string& named = given->named == r.box && !label.empty() ? label : given->named;
+    // xgettext:no-c-format (a translation may name the box by its label, the fifth place)
+    misread_.push_back(i18n::format(i18n::_("%1$s: %2$s=%3$s is read as %4$s, as the dialog reads it"),
+                                    {dialog, named, shown_in_message(r.text), number_text(r.value), label}));
   }
 }
 

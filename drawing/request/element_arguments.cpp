@@ -11,9 +11,13 @@
 #include "request/json_reader.h"
 #include "writers/number_format.h"
 #include "shell/field_read.h"
+#include "i18n/translation.h"
 
 namespace zumora::exporter {
 namespace {
+
+using i18n::_;
+using i18n::format;
 
 std::string quoted(std::string_view s) { return "\"" + shown_in_message(s) + "\""; }
 
@@ -87,31 +91,31 @@ ParsedElement parse_element(const std::vector<std::string>& words) {
   if (!line.error.empty()) return {{}, line.error};
   for (const auto& v : line.values("--option")) {
     const auto kv = key_value(v);
-    if (!kv) return {{}, "--option wants GROUP=INDEX, not " + quoted(v)};
+    if (!kv) return {{}, format(_("--option wants GROUP=INDEX, not %s"), {quoted(v)})};
     r.options.push_back({kv->first, kv->second});
   }
   if (const auto v = line.value("--at")) {
     const auto p = parse_point(*v);
-    if (!p) return {{}, "--at wants X,Y (two numbers), not " + quoted(*v)};
-    if (!within_cad_range(p->x) || !within_cad_range(p->y)) return {{}, std::string("--at: coordinates ") + out_of_cad_range};
+    if (!p) return {{}, format(_("--at wants X,Y (two numbers), not %s"), {quoted(*v)})};
+    if (!within_cad_range(p->x) || !within_cad_range(p->y)) return {{}, _("--at: coordinates must lie within -1e15 and 1e15")};
     r.at = *p;
   }
   if (const auto v = line.value("--angle")) {
     r.angle = parse_number(*v);
-    if (!r.angle) return {{}, "--angle wants a number of degrees, not " + quoted(*v)};
-    if (!within_cad_range(*r.angle)) return {{}, std::string("--angle: the angle ") + out_of_cad_range};
+    if (!r.angle) return {{}, format(_("--angle wants a number of degrees, not %s"), {quoted(*v)})};
+    if (!within_cad_range(*r.angle)) return {{}, _("--angle: the angle must lie within -1e15 and 1e15")};
   }
   if (const auto words = line.values("--wall"); !words.empty()) {
     std::array<cadline::Point, 3> points;
-    if (words.size() != points.size()) return {{}, "--wall needs three points: P1 P2 P3, each X,Y"};
+    if (words.size() != points.size()) return {{}, _("--wall needs three points: P1 P2 P3, each X,Y")};
     for (std::size_t i = 0; i < points.size(); ++i) {
       const auto p = parse_point(words[i]);
-      if (!p) return {{}, "--wall wants three points P1 P2 P3, each X,Y, not " + quoted(words[i])};
-      if (!within_cad_range(p->x) || !within_cad_range(p->y)) return {{}, std::string("--wall: coordinates ") + out_of_cad_range};
+      if (!p) return {{}, format(_("--wall wants three points P1 P2 P3, each X,Y, not %s"), {quoted(words[i])})};
+      if (!within_cad_range(p->x) || !within_cad_range(p->y)) return {{}, _("--wall: coordinates must lie within -1e15 and 1e15")};
       points[i] = *p;
     }
     if (line.value("--at") || line.value("--angle"))
-      return {{}, "--wall places the element by the wall's points: it cannot be given with --at or --angle"};
+      return {{}, _("--wall places the element by the wall's points: it cannot be given with --at or --angle")};
     r.wall = points;
   }
   r.button = line.value("--button");
@@ -124,17 +128,17 @@ ParsedElement parse_element(const std::vector<std::string>& words) {
   if (const auto v = line.value("--room")) r.room = *v;
   for (const std::string& w : line.rest) {
     if (w.size() > 1 && w.starts_with("-")) {
-      return {{}, "unknown option " + quoted(w)};
+      return {{}, format(_("unknown option %s"), {quoted(w)})};
     } else if (r.dialog.empty()) {
-      if (w.find('=') != std::string::npos) return {{}, "the dialog name comes first, before " + quoted(w)};
+      if (w.find('=') != std::string::npos) return {{}, format(_("the dialog name comes first, before %s"), {quoted(w)})};
       r.dialog = w;
     } else if (const auto kv = key_value(w)) {
       r.boxes.push_back({kv->first, kv->second});
     } else {
-      return {{}, "expected BOX=VALUE, not " + quoted(w)};
+      return {{}, format(_("expected BOX=VALUE, not %s"), {quoted(w)})};
     }
   }
-  if (r.dialog.empty()) return {{}, "no dialog named"};
+  if (r.dialog.empty()) return {{}, _("no dialog named")};
   return out;
 }
 
@@ -338,7 +342,7 @@ std::optional<ElementRequest> BatchReader::next() {
     if (words && words->empty()) continue;  // blank or comment
     ParsedElement e = element_from_words(line, to_cp932_);
     if (!e.error.empty()) {
-      error_ = "line " + std::to_string(line_no_) + ": " + e.error;
+      error_ = format(_("line %s: %s"), {std::to_string(line_no_), e.error});
       return std::nullopt;
     }
     ++given_;
@@ -348,7 +352,7 @@ std::optional<ElementRequest> BatchReader::next() {
 }
 
 std::optional<ElementRequest> BatchReader::end() {
-  if (from_json_ ? json_.empty() : given_ == 0) error_ = "the batch has no elements";
+  if (from_json_ ? json_.empty() : given_ == 0) error_ = _("the batch has no elements");
   return std::nullopt;
 }
 

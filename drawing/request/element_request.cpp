@@ -12,9 +12,13 @@
 #include "shell/field_read.h"
 #include "shell/number_text.h"
 #include "shell/template_text.h"
+#include "i18n/translation.h"
 
 namespace zumora::exporter {
 namespace {
+
+using i18n::_;
+using i18n::format;
 
 // Full-width colon in CP932.
 constexpr std::string_view wide_colon = "\x81\x46";
@@ -77,7 +81,7 @@ FoundFitting catalogue_dialog(const ElementRequest& request) {
   const catalogue::FittingType* type = c.find(request.dialog);
   if (!type) {
     if (const auto why = c.left_out_error(request.dialog)) return {nullptr, prefix + "its catalogue file was left out: " + *why};
-    return {nullptr, "unknown dialog " + quoted(request.dialog) + " (zumora-cli list shows them)"};
+    return {nullptr, format(_("unknown dialog %s (zumora-cli list shows them)"), {quoted(request.dialog)})};
   }
   std::string views;
   for (const auto& v : type->views) views += (views.empty() ? "" : ", ") + std::string(catalogue::view_names[static_cast<int>(v.kind)]);
@@ -248,7 +252,7 @@ Resolution resolve(const ElementRequest& request) {
   const forms::Form& form = *dialog->form;
 
   const auto elements = element_routines(*dialog);
-  if (elements.empty()) return {{}, prefix + "this dialog has no draw routine"};
+  if (elements.empty()) return {{}, prefix + _("this dialog has no draw routine")};
   std::size_t element = 0;
   if (request.button) {
     bool found = false;
@@ -261,7 +265,7 @@ Resolution resolve(const ElementRequest& request) {
     if (!found) {
       std::string names;
       for (const auto& e : elements) names += (names.empty() ? "" : ", ") + e.draw_2000_button + "/" + e.draw_98_button;
-      return {{}, prefix + "no draw button " + quoted(*request.button) + " (draw buttons: " + names + ")"};
+      return {{}, prefix + format(_("no draw button %s (draw buttons: %s)"), {quoted(*request.button), names})};
     }
   }
 
@@ -284,11 +288,11 @@ Resolution resolve(const ElementRequest& request) {
     const BoxValue& bv = named;
     const BoxMatch m = find_boxes(form, bv.box);
     if (m.boxes.empty())
-      return {{}, prefix + "unknown field " + quoted(bv.box) + " (fields: " + box_names(form) + ")"};
+      return {{}, prefix + format(_("unknown field %s (fields: %s)"), {quoted(bv.box), box_names(form)})};
     if (m.boxes.size() > 1) {
       std::string names;
       for (auto b : m.boxes) names += (names.empty() ? "" : ", ") + std::string(b);
-      return {{}, prefix + "field name " + quoted(bv.box) + " is ambiguous (" + names + "); use the box name"};
+      return {{}, prefix + format(_("field name %s is ambiguous (%s); use the box name"), {quoted(bv.box), names})};
     }
     const forms::TextBox& box = *box_of(form, m.boxes.front());
     if (box.hidden) {
@@ -299,13 +303,14 @@ Resolution resolve(const ElementRequest& request) {
           return {{}, prefix + std::string(box.name) + " is set by the option buttons " + std::string(g.name) + " (" +
                           std::string(g.frame_caption) + "): use --option " + std::string(g.name) +
                           "=INDEX (choices: " + choices_of(g) + ")"};
-      return {{}, prefix + std::string(box.name) + " is not a box a user types into"};
+      return {{}, prefix + format(_("%s is not a box a user types into"), {box.name})};
     }
     if (!boxes_given.insert(box.name).second)
-      return {{}, prefix + box_title(box) + " is given more than once"};
+      return {{}, prefix + format(_("%s is given more than once"), {box_title(box)})};
     if (has_control_character(bv.value))
-      return {{}, prefix + box_title(box) + ": a value cannot hold control characters (carriage return, line feed, "
-                                             "Escape, ...)"};
+      return {{}, prefix + format(_("%s: a value cannot hold control characters (carriage return, line feed, "
+                                    "Escape, ...)"),
+                                  {box_title(box)})};
     out.fields.set(m.boxes.front(), bv.value);
     out.given.push_back({std::string(m.boxes.front()), given.box});
     if (m.boxes.front() == plan_angle_box) angle_box_given = true;
@@ -324,15 +329,13 @@ Resolution resolve(const ElementRequest& request) {
       std::string names;
       for (const auto& og : form.option_groups)
         names += (names.empty() ? "" : ", ") + std::string(og.name) + " (" + std::string(og.frame_caption) + ")";
-      return {{}, prefix + "unknown option group " + quoted(oc.group) + " (groups: " + names + ")"};
+      return {{}, prefix + format(_("unknown option group %s (groups: %s)"), {quoted(oc.group), names})};
     }
     const auto index = find_choice(*g, oc.choice);
     if (!index)
-      return {{}, prefix + "option " + std::string(g->name) + " has no choice " + quoted(oc.choice) +
-                      " (choices: " + choices_of(*g) + ")"};
+      return {{}, prefix + format(_("option %s has no choice %s (choices: %s)"), {g->name, quoted(oc.choice), choices_of(*g)})};
     if (i >= presets && !groups_chosen.insert(g->name).second)
-      return {{}, prefix + "option " + std::string(g->name) + " (" + std::string(g->frame_caption) +
-                      ") is chosen more than once"};
+      return {{}, prefix + format(_("option %s (%s) is chosen more than once"), {g->name, g->frame_caption})};
     out.fields.choose(g->name, *index);
   }
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/part_file_guard.h"
+#include "i18n/translation.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -55,10 +56,10 @@ WriteOutcome write_into_special_file(const fs::path& path, const FileContent& pr
   std::string refused = produce([&](std::string_view piece) { bytes.append(piece); });
   if (!refused.empty()) return {{}, std::move(refused)};
   std::ofstream out(path, std::ios::binary);
-  if (!out) return {"it cannot be opened for writing"};
+  if (!out) return {i18n::_("it cannot be opened for writing")};
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
-  if (!out) return {"writing it failed"};
+  if (!out) return {i18n::_("writing it failed")};
   return {};
 }
 
@@ -114,19 +115,19 @@ std::string write_file_atomically(const fs::path& requested, std::string_view by
 WriteOutcome write_file_atomically(const fs::path& requested, const FileContent& produce,
                                    const std::function<void()>& part_written) {
   std::error_code ec;
-  if (requested.filename().empty()) return {"the output is not a file name"};
+  if (requested.filename().empty()) return {i18n::_("the output is not a file name")};
   const fs::file_status led_to = fs::status(requested, ec);
   if (fs::exists(led_to) && !fs::is_regular_file(led_to) && !fs::is_directory(led_to))
     return write_into_special_file(requested, produce);
   const fs::path target = through_links(requested);
   // Still a link after every hop: the links go round in a loop (or too deep to follow).
-  if (fs::is_symlink(fs::symlink_status(target, ec))) return {"it is a symbolic link that leads round in a loop"};
-  if (fs::is_directory(target, ec)) return {"the output is a folder"};
+  if (fs::is_symlink(fs::symlink_status(target, ec))) return {i18n::_("it is a symbolic link that leads round in a loop")};
+  if (fs::is_directory(target, ec)) return {i18n::_("the output is a folder")};
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  if (!fs::is_directory(folder, ec)) return {"its folder does not exist"};
+  if (!fs::is_directory(folder, ec)) return {i18n::_("its folder does not exist")};
   const fs::file_status existing = fs::status(target, ec);
   const bool replacing = fs::is_regular_file(existing);
-  if (replacing && write_protected(target, existing.permissions())) return {"the existing file is write-protected"};
+  if (replacing && write_protected(target, existing.permissions())) return {i18n::_("the existing file is write-protected")};
 
   remove_stale_parts(target);
   fs::path temp;
@@ -137,7 +138,7 @@ WriteOutcome write_file_atomically(const fs::path& requested, const FileContent&
   PartFileGuard guard(temp);
   {
     std::ofstream out(guard.write_path(), std::ios::binary | std::ios::trunc);
-    if (!out) return {"it cannot be created (permission denied or bad name)"};
+    if (!out) return {i18n::_("it cannot be created (permission denied or bad name)")};
     std::string refused = produce([&](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); });
     out.close();
     if (!refused.empty()) {
@@ -146,11 +147,11 @@ WriteOutcome write_file_atomically(const fs::path& requested, const FileContent&
     }
     if (!out) {
       fs::remove(temp, ec);
-      return {"writing it failed (disk full?)"};
+      return {i18n::_("writing it failed (disk full?)")};
     }
   }
   if (part_written) part_written();
-  if (std::string e = guard.name_part(); !e.empty()) return {"it cannot be created (" + e + ")"};
+  if (std::string e = guard.name_part(); !e.empty()) return {i18n::format(i18n::_("it cannot be created (%s)"), {e})};
   if (replacing) {
     keep_owner(target, temp);
     fs::permissions(temp, existing.permissions(), ec);  // the replacement keeps the file's mode

@@ -100,7 +100,9 @@ call.then(bytes => {
 
 
 # The native program reads no user folder of this machine's: the page has none either.
-NATIVE_ENV = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="zumora-web-config-"))
+# Its messages are in Japanese, as the page's always are.
+NATIVE_ENV = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_MESSAGES", "LANG")}
+NATIVE_ENV.update(XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="zumora-web-config-"), LC_ALL="ja_JP.UTF-8")
 
 
 def native(cli, words, fmt, cwd):
@@ -353,7 +355,7 @@ def schedule_and_batch_ui(driver, cli, tmp, results):
                                      "--flow", "lt98", "--background", "light"], "svg", tmp)
     expected = stderr.replace("zumora-cli: ", "")
     results.check("a list with bad rows lists them by line and draws nothing",
-                  status == 1 and shown == expected.rstrip("\n") and "line 3" in shown and "line 4" in shown,
+                  status == 1 and shown == expected.rstrip("\n") and "3 行目" in shown and "4 行目" in shown,
                   "%r vs %r" % (shown, expected))
     driver.find_element(By.ID, "schedule-skip").click()
     wait_for(driver, "return document.querySelector('#preview svg')")

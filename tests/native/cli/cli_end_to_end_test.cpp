@@ -386,6 +386,8 @@ TEST(Cli, NumberBoxesReadOtherwiseThanTheirTextAreWarnedOfAndStrictRefuses) {
       {utf8(u8"W=８００"), utf8(u8"frmW1_10: W=８００ is read as 0, as the dialog reads it")},
       {"W=12abc", "frmW1_10: W=12abc is read as 12, as the dialog reads it"},
       {utf8(u8"有効幅=12abc"), utf8(u8"frmW1_10: 有効幅=12abc is read as 12, as the dialog reads it")},
+      // A box named by its form name is told by its label.
+      {"Text1=abc", utf8(u8"frmW1_10: Ｗ：有効幅=abc is read as 0, as the dialog reads it")},
       {"W=1800", ""},
       {"W=' 1200 '", ""},
       {"D=1,200 --flow lt2000", ""},

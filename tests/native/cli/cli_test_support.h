@@ -199,8 +199,12 @@ struct CliRun {
   std::string out, err;
 };
 
-inline CliRun run_cli(const TempFolder& tmp, const std::string& args, const std::string& input = "") {
-  std::string cmd = "cd '" + tmp.path().string() + "' && " + ZUMORA_CLI_PATH + " " + args + " >'" +
+// Its messages are English unless a test names another locale: the environment the tests run in
+// (a Japanese LANG) does not choose them.
+inline CliRun run_cli(const TempFolder& tmp, const std::string& args, const std::string& input = "",
+                      const std::string& locale = "LC_ALL=C.UTF-8") {
+  std::string cmd = "cd '" + tmp.path().string() + "' && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + locale +
+                    " " + ZUMORA_CLI_PATH + " " + args + " >'" +
                     (tmp.path() / "..stdout").string() + "' 2>'" + (tmp.path() / "..stderr").string() + "'";
   if (!input.empty()) {
     write_file((tmp.path() / "..stdin").string(), input);

@@ -54,12 +54,28 @@ std::string page_title(HWND outer, HWND page) {
   return title.empty() ? trimmed(asked_text(GetDlgItem(outer, kHeaderTitle))) : title;
 }
 
+// What the licence box holds: "english" (the licence), "japanese" (its reference translation),
+// "unwrapped" (a paragraph is one line, so the box wraps it to its width).
+std::string licence_parts(HWND box) {
+  std::wstring text(static_cast<std::size_t>(SendMessageW(box, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(SendMessageW(box, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+  std::string parts;
+  auto add = [&](const wchar_t* needle, const char* name) {
+    if (text.find(needle) != std::wstring::npos) parts += std::string(parts.empty() ? "" : ",") + name;
+  };
+  add(L"MIT License", "english");
+  add(L"MIT \u30e9\u30a4\u30bb\u30f3\u30b9", "japanese");  // MIT ライセンス
+  add(L"obtaining a copy of this software", "unwrapped");
+  return parts.empty() ? "none" : parts;
+}
+
 std::string describe(HWND outer, HWND page, const std::string& watched) {
   const std::string title = page_title(outer, page);
   std::string line = title + " | installed=" + (GetFileAttributesA(watched.c_str()) == INVALID_FILE_ATTRIBUTES ? "no" : "yes");
   int boxes = 0, checked = 0;
   for (HWND w : children(page)) {
     if (!IsWindowVisible(w)) continue;
+    if (class_of(w).starts_with("RichEdit")) line += " | licence=" + licence_parts(w);
     if (class_of(w) == "Edit" && GetWindowLongPtrA(w, GWL_STYLE) & ES_MULTILINE) continue;
     if (class_of(w) == "Edit") {
       const bool read_only = GetWindowLongPtrA(w, GWL_STYLE) & ES_READONLY;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The installer under Wine, as an administrator and then a user meet it, in a fresh prefix:
 # started without /S it installs nothing until its pages are walked (by their buttons: welcome,
-# licence, the fixed folder, components, progress, finish); a silent install puts the files,
+# licence (the English licence, then its Japanese reference translation, wrapped to the box), the
+# fixed folder, components, progress, finish: the x64 setup's offers to start nothing); a
+# silent install puts the files,
 # zumora-cli (which lists the 22 dialogs), the installed-programs entry with publisher, version
 # and icon, and the Start-menu folder in place, and Orvessa.OrvessaCtl is creatable by name from
 # the script host; the installed Zumora's "レイヤ読込" runs the installed Plus.scr into the
@@ -67,7 +69,14 @@ for i in "${!expected[@]}"; do
   if [ "$i" -lt 4 ]; then grep -q "installed=no" <<<"$line" || fail "installed before the progress page: $line"; fi
 done
 grep -q '^page 3: .*folder=C:\\Program Files\\Zumora (fixed)' <<<"$pages" || fail "the folder is not shown fixed"
-grep -q '^page 6: .*boxes=2' <<<"$pages" || fail "the finish page does not offer to start Zumora and open the guide"
+grep -q '^page 2: .*licence=english,japanese,unwrapped' <<<"$pages" ||
+  fail "the licence page does not show the licence, then its Japanese translation, wrapped to the box"
+if [[ "$installer" == *-x64.exe ]]; then
+  # The 64-bit setup is for the control: its finish page offers the guide and starts nothing.
+  grep -q '^page 6: .*boxes=1' <<<"$pages" || fail "the x64 finish page offers more than the guide"
+else
+  grep -q '^page 6: .*boxes=2' <<<"$pages" || fail "the finish page does not offer to start Zumora and open the guide"
+fi
 grep -qx 'exit 0' <<<"$pages" || fail "the installer walked by its pages did not end with exit 0"
 for f in "${installed[@]}"; do [ -f "$pf/$f" ] || fail "not installed by the pages: $f"; done
 uninstall_silently
@@ -85,6 +94,11 @@ cmp -s "$pf/Zumora.mnu" "$build/ship/Zumora.mnu" || fail "Zumora.mnu differs fro
 [ -e "$pf/Plus-1.0.1.scr" ] && fail "a new layer script beside the one just installed"
 dialogs=$(wine "C:\\Program Files\\Zumora\\bin\\zumora-cli.exe" list 2>&1 | tr -d '\r' | grep -c '^frm') || true
 [ "$dialogs" -eq 22 ] || fail "the installed zumora-cli lists $dialogs dialogs, not 22"
+# Its messages in the prefix's Japanese (the console's CP932), in English where the locale says so.
+said=$(wine "C:\\Program Files\\Zumora\\bin\\zumora-cli.exe" list frmNone 2>&1 | iconv -f CP932 -t UTF-8 | tr -d '\r') || true
+[ "$said" = "zumora-cli: 不明なダイアログ「frmNone」" ] || fail "the installed zumora-cli in Japanese said: $said"
+said=$(LC_ALL=C wine "C:\\Program Files\\Zumora\\bin\\zumora-cli.exe" list frmNone 2>&1 | tr -d '\r') || true
+[ "$said" = 'zumora-cli: unknown dialog "frmNone"' ] || fail "the installed zumora-cli in English said: $said"
 [ "$(value DisplayVersion)" = 1.0.1 ] || fail "installed-programs entry: version $(value DisplayVersion)"
 [ "$(value Publisher)" = "$publisher" ] || fail "installed-programs entry: publisher '$(value Publisher)'"
 [ "$(value DisplayIcon)" = 'C:\Program Files\Zumora\Zumora.exe,0' ] || fail "installed-programs entry: icon $(value DisplayIcon)"
