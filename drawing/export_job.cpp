@@ -1,6 +1,7 @@
 #include "export_job.h"
 
 #include "writers/drawing_export.h"
+#include "ifc_job.h"
 #include "live/entity_spill.h"
 #include "writers/output_file.h"
 #include "writers/script_export.h"
@@ -20,7 +21,7 @@ ElementStream stream_of(const std::vector<ElementRequest>& elements) {
 
 Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow) { return draw_elements(stream_of(elements), flow); }
 
-Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterElement& after_each) {
+Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterElement& after_each, const OnResolved& resolved) {
   auto live = std::make_unique<LiveDrawing>(flow);
   for (std::size_t n = 1; n <= elements.count; ++n) {
     // In a batch, say which element it was.
@@ -29,6 +30,7 @@ Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterEleme
     if (!request) return {nullptr, where + "the element is missing"};
     const Resolution r = resolve(*request);
     if (!r.element) return {nullptr, where + r.error};
+    if (resolved) resolved(*r.element);
     if (std::string e = live->draw(*r.element); !e.empty()) return {nullptr, where + e};
     if (after_each) after_each(*live);
   }
@@ -66,7 +68,8 @@ JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
 JobResult export_to_file(const ElementStream& elements, Flow flow, const std::filesystem::path& output,
                          const PictureOptions& picture, bool strict) {
   const auto format = format_for(output);
-  if (!format) return {"the output's extension must be .scr, .dxf, .svg, .pdf or .json", {}, 0};
+  if (!format) return {"the output's extension must be .scr, .dxf, .svg, .pdf, .json or .ifc", {}, 0};
+  if (*format == Format::ifc) return export_ifc(elements, flow, output, strict);
   // Without a spill (a PDF, or a folder that takes no file) the drawing is held whole, as the
   // file's own write then reports.
   std::optional<EntitySpill> spill;

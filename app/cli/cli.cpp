@@ -18,6 +18,7 @@
 #include "request/text_bytes.h"
 #include "platform/text_codec.h"
 #include "schedule/schedule_sheet.h"
+#include "ifc_job.h"
 
 namespace ex = zumora::exporter;
 namespace sc = zumora::schedule;
@@ -307,6 +308,12 @@ int schedule_command(const std::vector<ex::Argument>& all) {
                     bad.error + "\n");
   for (const auto& w : sheet.warnings) say(stderr, "zumora-cli: warning: " + w + "\n");
   if (!sheet.live) return fail(exit_failed, name + ": " + sheet.error);
+  if (*format == ex::Format::ifc) {
+    std::vector<std::string> notes;
+    const std::string e = ex::write_schedule_ifc(sheet, *c.output, notes);
+    for (const auto& n : notes) say(stderr, "zumora-cli: note: " + n + "\n");
+    return e.empty() ? exit_ok : fail(exit_failed, e);
+  }
   std::vector<ex::PdfPage> pages;  // a PDF page a sheet, each the paper at the scale
   for (const auto& s : sheet.sheets) pages.push_back({s.left, s.bottom, s.right, s.top});
   if (std::string e = ex::write_drawing_file(sheet.live->cad(), *format, c.picture, pages, {}, *c.output); !e.empty())
