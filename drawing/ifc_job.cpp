@@ -8,9 +8,8 @@ namespace {
 
 std::string write_ifc_file(const std::vector<ifc::Counted>& fittings, const std::filesystem::path& output) {
   if (fittings.empty()) return "nothing to write: no door or window among the elements";
-  const WriteOutcome w = write_file_atomically(output, ifc::to_ifc(fittings));
-  if (!w.content_error.empty()) return w.content_error;
-  if (!w.file_error.empty()) return "cannot write the output file: " + w.file_error;
+  if (std::string e = write_file_atomically(output, ifc::to_ifc(fittings)); !e.empty())
+    return "cannot write the output file: " + e;
   return {};
 }
 

@@ -53,6 +53,9 @@ constexpr const char* usage_text =
     "  .pdf   the same picture for printing at true size, texts in an embedded Japanese font\n"
     "         (a schedule: a page a sheet, on its paper)\n"
     "  .json  the entities and layers for other programs (UTF-8)\n"
+    "  .ifc   the doors and windows as a BIM model (IFC4): each with its type (how it opens),\n"
+    "         sizes, place and a body of frame and leaves, and with --wall the piece of wall its\n"
+    "         opening voids (a schedule: each row's type with 数量 doors or windows by its mark)\n"
     "\n"
     "  DIALOG          a dialog name such as frmW1_10 (see `zumora-cli list`), or a fitting type of\n"
     "                  the catalogue by id or name (hikichigai-door, 引違い戸; see `zumora-cli catalogue`),\n"
@@ -213,7 +216,7 @@ int draw(std::vector<ex::Argument> all) {
   if (auto e = args.refuse_unconvertible(c.words)) return fail(exit_usage, *e);
   const ex::ParsedElement p = ex::parse_element(c.words);
   if (!p.error.empty()) return fail(exit_usage, p.error);
-  if (!ex::format_for(*c.output)) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg, .pdf or .json");
+  if (!ex::format_for(*c.output)) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg, .pdf, .json or .ifc");
   return finish(ex::export_to_file({p.request}, c.flow, *c.output, c.picture, strict));
 }
 
@@ -255,7 +258,7 @@ int batch(std::vector<ex::Argument> all) {
     while (check.next()) ++count;
     if (!check.error().empty()) return fail(exit_usage, "batch file: " + check.error());
   }
-  if (!ex::format_for(*c.output)) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg, .pdf or .json");
+  if (!ex::format_for(*c.output)) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg, .pdf, .json or .ifc");
   ex::BatchReader reader(text, ex::utf8_to_cp932);
   return finish(ex::export_to_file({count, [&] { return reader.next(); }}, c.flow, *c.output, c.picture, strict));
 }
@@ -294,7 +297,7 @@ int schedule_command(const std::vector<ex::Argument>& all) {
   const std::string& word = line.rest.front();
   if (word.size() > 1 && word.starts_with("-")) return fail(exit_usage, "unknown option \"" + word + "\"");
   const auto format = ex::format_for(*c.output);
-  if (!format) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg, .pdf or .json");
+  if (!format) return fail(exit_usage, "the output's extension must be .scr, .dxf, .svg, .pdf, .json or .ifc");
 
   // The list is opened by the name as given, whatever characters it has.
   const std::string name = words.shown(word);

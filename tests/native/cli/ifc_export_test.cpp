@@ -9,6 +9,7 @@
 
 #include "cli_test_support.h"
 #include "export_job.h"
+#include "platform/text_codec.h"
 #include "request/element_arguments.h"
 #include "writers/ifc_export.h"
 #include "writers/ifc_types.h"
@@ -18,12 +19,11 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A request written as a batch line.
 ElementRequest request_of(const std::string& words_utf8) {
-  const auto words = split_words(cadline::utf8_to_cp932(words_utf8));
-  EXPECT_TRUE(words) << words_utf8;
-  const ParsedElement p = parse_element(*words);
-  EXPECT_EQ(p.error, "") << words_utf8;
-  return p.request;
+  ParsedBatch b = parse_batch(words_utf8 + "\n", utf8_to_cp932);
+  EXPECT_EQ(b.error, "") << words_utf8;
+  return b.elements.empty() ? ElementRequest{} : b.elements.front();
 }
 
 ifc::FittingOf fitting_for(const std::string& words_utf8) {
@@ -67,8 +67,8 @@ TEST(IfcTypes, EachDialogAndCatalogueTypeBecomesItsProductOpeningAndSizes) {
       {"frmW8_50_2", P::door, u8"片引き戸（引込み：右側）", "SLIDING_TO_RIGHT", "", "", 800, 1800},
       {"frmW8_50_2 --option 引込み=左側", P::door, u8"片引き戸（引込み：左側）", "SLIDING_TO_LEFT", "", "", 800, 1800},
       // Catalogue types by their 開閉形式, sides by their side option.
-      {"katabiki-door", P::door, u8"片引き戸（引く方向：右へ引く）", "SLIDING_TO_RIGHT", "", "", 0, 0},
-      {"katabiki-door --option side=左へ引く", P::door, u8"片引き戸（引く方向：左へ引く）", "SLIDING_TO_LEFT", "", "", 0, 0},
+      {"katabiki-door", P::door, u8"片引き戸（引き方向：右へ引く）", "SLIDING_TO_RIGHT", "", "", 0, 0},
+      {"katabiki-door --option side=左へ引く", P::door, u8"片引き戸（引き方向：左へ引く）", "SLIDING_TO_LEFT", "", "", 0, 0},
       {"hikichigai-door", P::door, u8"引違い戸", "USERDEFINED", "", "", 0, 0},
       {"ryobiki-door", P::door, u8"両引き戸", "DOUBLE_DOOR_SLIDING", "", "", 0, 0},
       {"shutter", P::door, u8"シャッター", "ROLLINGUP", "", "", 0, 0},
@@ -269,7 +269,7 @@ TEST(IfcReadByWebIfc, DrawnBatchHasTypedSizedPlacedDoorsAndWindowsAndTheWallsThe
   EXPECT_EQ((*casement)["type"]["panels"], Json::array({"SIDEHUNGLEFTHAND MIDDLE"}));
   expect_box((*casement)["box"], {5000, -100, 300}, {5700, 0, 1300});
 
-  const Json* sliding = product_named(*view, utf8(u8"片引き戸（引く方向：左へ引く）"));
+  const Json* sliding = product_named(*view, utf8(u8"片引き戸（引き方向：左へ引く）"));
   ASSERT_TRUE(sliding);
   EXPECT_EQ((*sliding)["operation"], "SLIDING_TO_LEFT");
   EXPECT_EQ((*sliding)["type"]["element_type"], "katabiki-door");
