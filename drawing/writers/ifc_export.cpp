@@ -82,6 +82,14 @@ std::uint64_t fnv(std::string_view bytes, std::uint64_t h = 14695981039346656037
   return h;
 }
 
+// Spreads every bit of the hash over all the others (splitmix64's finaliser), so that ids of
+// neighbouring ordinals do not share their first digits.
+std::uint64_t mixed(std::uint64_t h) {
+  h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+  h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+  return h ^ (h >> 31);
+}
+
 // Everything that makes a fitting what it is, for the file's hash.
 std::string description(const Counted& c) {
   const Fitting& f = c.fitting;
@@ -107,7 +115,7 @@ class StepFile {
   // The next id in the file's order, from the content's hash.
   std::string guid() {
     const std::string ordinal = std::to_string(++guids_);
-    const std::uint64_t a = fnv(ordinal, seed_), b = fnv(ordinal + "/", seed_ ^ 0x9E3779B97F4A7C15ull);
+    const std::uint64_t a = mixed(fnv(ordinal, seed_)), b = mixed(fnv(ordinal + "/", seed_ ^ 0x9E3779B97F4A7C15ull));
     std::array<unsigned char, 16> bits{};
     for (int i = 0; i < 8; ++i) {
       bits[i] = static_cast<unsigned char>(a >> (56 - 8 * i));
@@ -235,7 +243,7 @@ WallAndOpening wall_with_opening(StepFile& f, const Shared& s, const Fitting& fi
   const int material = f.add("IFCMATERIAL(" + text("壁") + ",$,$)");
   const int layer = f.add("IFCMATERIALLAYER(" + ref(material) + "," + real(w.thickness) + ",$,$,$,$,$)");
   const int set = f.add("IFCMATERIALLAYERSET((" + ref(layer) + "),$,$)");
-  const int usage = f.add("IFCMATERIALLAYERSETUSAGE(" + ref(set) + ",.AXIS2.,.NEGATIVE.," + real(w.near_face) + ",$)");
+  const int usage = f.add("IFCMATERIALLAYERSETUSAGE(" + ref(set) + ",.AXIS2.,.NEGATIVE.,0.,$)");
   f.add("IFCRELASSOCIATESMATERIAL(" + f.guid() + ",$,$,$,(" + ref(wall) + ")," + ref(usage) + ")");
   // Through the wall and a little beyond both faces, so that no skin of wall is left.
   const int opening_place = local_placement(f, s, wall_place, 0, 0, 0, 0);

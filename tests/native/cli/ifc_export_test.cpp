@@ -257,11 +257,12 @@ TEST(IfcReadByWebIfc, DrawnBatchHasTypedSizedPlacedDoorsAndWindowsAndTheWallsThe
   EXPECT_EQ((*steel)["at"], Json::array({2000, 1010, 0}));
   expect_box((*steel)["box"], {2000, 910, 0}, {2900, 1010, 1800});
   ASSERT_TRUE(steel->contains("wall"));
-  EXPECT_EQ((*steel)["wall"]["class"], "IFCWALLSTANDARDCASE");
+  EXPECT_EQ((*steel)["wall"]["class"], "IfcWallStandardCase");
   EXPECT_EQ((*steel)["wall"]["thickness"], 200);
   EXPECT_EQ((*steel)["wall"]["contained"], true);
   expect_box((*steel)["wall"]["box"], {1500, 800, 0}, {3400, 1000, 2700});
-  expect_box((*steel)["opening_box"], {2000, 790, 0}, {2900, 1010, 1800});
+  // Its body is the wall less the opening: more than a box's twelve triangles.
+  EXPECT_GT((*steel)["wall"]["box"]["triangles"].get<int>(), 12);
 
   // An elevation: the sheet is the wall's face (x along, the sheet's y up).
   const Json* casement = product_named(*view, utf8(u8"片開き窓（吊り元：左側）"));

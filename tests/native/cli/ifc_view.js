@@ -78,23 +78,27 @@ async function main() {
     for (const e of api.GetLine(model, id).RelatedElements) contained.add(value(e));
   const layerThickness = new Map();
   for (const id of ids(WebIFC.IFCRELASSOCIATESMATERIAL)) {
-    const rel = api.GetLine(model, id, true);
-    const usage = rel.RelatingMaterial;
-    const thickness = usage.ForLayerSet.MaterialLayers.reduce((t, l) => t + value(l.LayerThickness), 0);
+    const rel = api.GetLine(model, id);
+    const usage = api.GetLine(model, value(rel.RelatingMaterial));
+    const set = api.GetLine(model, value(usage.ForLayerSet));
+    const thickness = set.MaterialLayers.reduce((t, l) => t + value(api.GetLine(model, value(l)).LayerThickness), 0);
     for (const o of rel.RelatedObjects) layerThickness.set(value(o), thickness);
   }
 
-  // The world box of each product's meshes, as the reader builds them.
+  // The world box of each product's meshes and their triangles, as the reader builds them: in
+  // metres, y up (the file's z), the file's y pointing back out of the screen.
   const boxes = new Map();
   api.StreamAllMeshes(model, (mesh) => {
-    const box = boxes.get(mesh.expressID) || { min: [Infinity, Infinity, Infinity], max: [-Infinity, -Infinity, -Infinity] };
+    const box = boxes.get(mesh.expressID) || { min: [Infinity, Infinity, Infinity], max: [-Infinity, -Infinity, -Infinity], triangles: 0 };
     for (let g = 0; g < mesh.geometries.size(); ++g) {
       const placed = mesh.geometries.get(g);
       const geometry = api.GetGeometry(model, placed.geometryExpressID);
       const v = api.GetVertexArray(geometry.GetVertexData(), geometry.GetVertexDataSize());
+      box.triangles += geometry.GetIndexDataSize() / 3;
       const m = placed.flatTransformation;
       for (let i = 0; i < v.length; i += 6) {
-        const p = [0, 1, 2].map((k) => m[k] * v[i] + m[4 + k] * v[i + 1] + m[8 + k] * v[i + 2] + m[12 + k]);
+        const r = [0, 1, 2].map((k) => m[k] * v[i] + m[4 + k] * v[i + 1] + m[8 + k] * v[i + 2] + m[12 + k]);
+        const p = [r[0], -r[2], r[1]].map((c) => c * 1000);
         for (let k = 0; k < 3; ++k) {
           box.min[k] = Math.min(box.min[k], p[k]);
           box.max[k] = Math.max(box.max[k], p[k]);
@@ -104,8 +108,7 @@ async function main() {
     }
     boxes.set(mesh.expressID, box);
   });
-  // The reader builds geometry in metres.
-  const mm = (box) => box && { min: box.min.map((c) => round(c * 1000)), max: box.max.map((c) => round(c * 1000)) };
+  const mm = (box) => box && { min: box.min.map(round), max: box.max.map(round), triangles: box.triangles };
 
   for (const [cls, type] of [['IfcDoor', WebIFC.IFCDOOR], ['IfcWindow', WebIFC.IFCWINDOW]]) {
     for (const id of ids(type)) {
@@ -142,7 +145,6 @@ async function main() {
       const opening = filled.get(id);
       if (opening) {
         const wall = voided.get(opening);
-        item.opening_box = mm(boxes.get(opening));
         item.wall = {
           class: api.GetNameFromTypeCode(api.GetLineType(model, wall)),
           thickness: layerThickness.get(wall),
