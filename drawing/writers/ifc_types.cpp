@@ -201,11 +201,6 @@ const wall::WallBoxes* wall_boxes_of(const ResolvedElement& e) {
 
 }  // namespace
 
-std::string type_name_of(const ResolvedElement& element) {
-  const auto t = typed(element);
-  return t ? t->name : std::string();
-}
-
 FittingOf fitting_of(const ResolvedElement& e) {
   const auto t = typed(e);
   const std::string_view form_name = e.dialog->form->name;

@@ -64,10 +64,6 @@ struct FittingOf {
 };
 FittingOf fitting_of(const ResolvedElement& element);
 
-// The type names of the dialogs and catalogue types, as the IFC file names them ("" for an
-// element that is no door or window): what the JSON export carries too.
-std::string type_name_of(const ResolvedElement& element);
-
 // Where a window's head stands above the floor when the request cannot say (a plan dialog has
 // no height box): the usual inner height of a Japanese room.
 inline constexpr double window_head = 2000;
