@@ -4,6 +4,7 @@
 // place and a simple body of frame and leaf boxes; a fitting placed on a wall voids a piece of
 // that wall through an opening it fills. Lengths in millimetres. The ids are worked out from
 // the content (no random GUIDs), so the same fittings give the same bytes.
+#include <array>
 #include <span>
 #include <string>
 
