@@ -30,7 +30,7 @@ Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterEleme
     if (!request) return {nullptr, where + "the element is missing"};
     const Resolution r = resolve(*request);
     if (!r.element) return {nullptr, where + r.error};
-    if (resolved) resolved(*r.element);
+    if (resolved) resolved(*request, *r.element);
     if (std::string e = live->draw(*r.element); !e.empty()) return {nullptr, where + e};
     if (after_each) after_each(*live);
   }

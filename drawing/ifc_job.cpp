@@ -27,11 +27,12 @@ JobResult export_ifc(const ElementStream& elements, Flow flow, const std::filesy
   std::size_t n = 0;
   Drawing d = draw_elements(
       elements, flow, [](LiveDrawing& live) { live.take_entities(); },  // only the requests are written
-      [&](const ResolvedElement& element) {
+      [&](const ElementRequest& request, const ResolvedElement& element) {
         ++n;
         const std::string where = elements.count > 1 ? "element " + std::to_string(n) + ": " : "";
         ifc::FittingOf f = ifc::fitting_of(element);
         if (f.fitting) {
+          if (!request.mark.empty()) f.fitting->name = request.mark;
           plan_height = plan_height || f.height_from_elevation;
           fittings.push_back({std::move(*f.fitting), 1});
         } else if (f.skipped) {

@@ -209,7 +209,7 @@ FittingOf fitting_of(const ResolvedElement& e) {
   Fitting f;
   f.product = t->product;
   f.type_name = t->name;
-  f.name = t->name;  // the mark, once requests carry one
+  f.name = t->name;  // a mark, where the request gives one, replaces it
   f.source = cat ? cat->type().id : std::string(form_name);
   f.opening = t->opening;
   std::string error;

@@ -43,7 +43,7 @@ struct Wall {
 
 struct Fitting {
   Product product = Product::door;
-  std::string name;       // the element's name (Name); the mark once requests carry one
+  std::string name;       // Name: the request's mark, else the type's name
   std::string type_name;  // the type object's name: "片開き扉（左吊元）"
   std::string source;     // the dialog or catalogue type it came from
   Opening opening;

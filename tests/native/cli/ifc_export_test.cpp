@@ -302,6 +302,19 @@ TEST(IfcReadByWebIfc, ScheduleListBecomesTypesWithTheirCountsNamedByMark) {
   EXPECT_EQ((*aw3)["height"], 900);
 }
 
+TEST(IfcReadByWebIfc, AMarkedElementIsNamedByItsMark) {
+  TempFolder tmp;
+  ElementRequest marked = request_of("frmW6_10 --at 0,0");
+  marked.mark = "SD-1";
+  const ElementRequest unmarked = request_of("frmW2_10 --at 3000,0");
+  const JobResult r = export_to_file({marked, unmarked}, Flow::lt98, tmp.file("m.ifc"));
+  ASSERT_EQ(r.error, "");
+  const auto view = read_with_web_ifc(tmp, tmp.file("m.ifc"));
+  ASSERT_TRUE(view && !view->is_discarded());
+  EXPECT_TRUE(product_named(*view, "SD-1"));
+  EXPECT_TRUE(product_named(*view, "FIX" + utf8(u8"窓"))) << "no mark: the type's name";
+}
+
 TEST(IfcExport, OnlyFittingsOrNothingAndNoFileOnError) {
   TempFolder tmp;
   const CliRun none = run_cli(tmp, "draw frmK1 -o k.ifc");
