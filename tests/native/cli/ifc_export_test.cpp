@@ -19,16 +19,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A request written as a batch line.
-ElementRequest request_of(const std::string& words_utf8) {
-  ParsedBatch b = parse_batch(words_utf8 + "\n", utf8_to_cp932);
-  EXPECT_EQ(b.error, "") << words_utf8;
+// A request written as a batch line (CP932, as this file's literals are).
+ElementRequest request_of(const std::string& words) {
+  ParsedBatch b = parse_batch(cadline::cp932_to_utf8(words) + "\n", utf8_to_cp932);
+  EXPECT_EQ(b.error, "") << words;
   return b.elements.empty() ? ElementRequest{} : b.elements.front();
 }
 
-ifc::FittingOf fitting_for(const std::string& words_utf8) {
-  const Resolution r = resolve(request_of(words_utf8));
-  EXPECT_TRUE(r.element) << words_utf8 << ": " << r.error;
+ifc::FittingOf fitting_for(const std::string& words) {
+  const Resolution r = resolve(request_of(words));
+  EXPECT_TRUE(r.element) << words << ": " << r.error;
   if (!r.element) return {};
   return ifc::fitting_of(*r.element);
 }
@@ -121,8 +121,8 @@ TEST(IfcFile, GlobalIdsAreTwentyTwoDigitsOfTheFormatsAlphabet) {
   EXPECT_EQ(ifc::global_id(zero), "0000000000000000000000");
   // The first digit holds only the top two bits.
   EXPECT_EQ(ifc::global_id(ones), "3$$$$$$$$$$$$$$$$$$$$$");
-  // 00 | 010203 | 040506 ...: 0x010203 = 0 16 8 3 in sixes.
-  EXPECT_EQ(ifc::global_id(counting), "000G83" "1G5461o9" "2GBC3WHF");
+  // 00 | 010203 | 040506 | ...: 0x010203 is 0 16 8 3 in sixes, 0x040506 is 1 0 20 6.
+  EXPECT_EQ(ifc::global_id(counting), "00" "0G83" "10K6" "1mW9" "2WiC" "3GuF");
 }
 
 std::string ifc_text(const std::vector<std::string>& requests) {
