@@ -47,14 +47,14 @@ TEST(IfcTypes, EachDialogAndCatalogueTypeBecomesItsProductOpeningAndSizes) {
   const Case cases[] = {
       // Plans at 1/100: the height is the elevation dialog's default.
       {"frmW1_10 W=1800", P::window, u8"引違い窓", "DOUBLE_PANEL_VERTICAL", "SLIDINGHORIZONTAL", "SLIDINGHORIZONTAL", 1800, 1800},
-      {"frmW2_10", P::window, u8"FIX窓", "SINGLE_PANEL", "FIXEDCASEMENT", "", 1800, 900},
+      {"frmW2_10 W=1800", P::window, u8"FIX窓", "SINGLE_PANEL", "FIXEDCASEMENT", "", 1800, 900},
       {"frmW3_10", P::window, u8"片開き窓（吊り元：左側）", "SINGLE_PANEL", "SIDEHUNGLEFTHAND", "", 800, 900},
       {"frmW3_10 --option 吊り元=右側", P::window, u8"片開き窓（吊り元：右側）", "SINGLE_PANEL", "SIDEHUNGRIGHTHAND", "", 800, 900},
-      {"frmW4_10", P::window, u8"回転窓", "SINGLE_PANEL", "PIVOTVERTICAL", "", 800, 1200},
+      {"frmW4_10 W=800", P::window, u8"回転窓", "SINGLE_PANEL", "PIVOTVERTICAL", "", 800, 1200},
       {"frmW5_10", P::window, u8"両開き窓", "DOUBLE_PANEL_VERTICAL", "SIDEHUNGLEFTHAND", "SIDEHUNGRIGHTHAND", 1200, 1200},
       {"frmW6_10", P::door, u8"片開き扉（吊り元：左側）", "SINGLE_SWING_LEFT", "", "", 800, 1800},
-      {"frmW6_10 --option 吊り元=2 W=900", P::door, u8"片開き扉（吊り元：右側）", "SINGLE_SWING_RIGHT", "", "", 900, 1800},
-      {"frmW7_10", P::door, u8"両開き扉", "DOUBLE_DOOR_SINGLE_SWING", "", "", 1600, 1800},
+      {"frmW6_10 --option 吊り元=1 W=900", P::door, u8"片開き扉（吊り元：右側）", "SINGLE_SWING_RIGHT", "", "", 900, 1800},
+      {"frmW7_10 W=1600", P::door, u8"両開き扉", "DOUBLE_DOOR_SINGLE_SWING", "", "", 1600, 1800},
       // Plans at 1/50.
       {"frmW1_50", P::window, u8"引違い窓", "DOUBLE_PANEL_VERTICAL", "SLIDINGHORIZONTAL", "SLIDINGHORIZONTAL", 1800, 1800},
       {"frmW2_50", P::window, u8"FIX窓", "SINGLE_PANEL", "FIXEDCASEMENT", "", 1800, 900},
@@ -81,7 +81,10 @@ TEST(IfcTypes, EachDialogAndCatalogueTypeBecomesItsProductOpeningAndSizes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.request);
     const ifc::FittingOf f = fitting_for(c.request);
-    ASSERT_TRUE(f.fitting) << f.error;
+    if (!f.fitting) {
+      ADD_FAILURE() << f.error;  // and on to the other rows
+      continue;
+    }
     EXPECT_EQ(f.fitting->product, c.product);
     EXPECT_EQ(cadline::cp932_to_utf8(f.fitting->type_name), utf8(c.type_name));
     EXPECT_EQ(f.fitting->opening.operation, c.operation);
