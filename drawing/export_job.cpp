@@ -1,6 +1,7 @@
 #include "export_job.h"
 
 #include "writers/drawing_export.h"
+#include "ifc_job.h"
 #include "writers/output_file.h"
 #include "writers/script_export.h"
 #include "i18n/translation.h"
@@ -20,7 +21,7 @@ ElementStream stream_of(const std::vector<ElementRequest>& elements) {
 
 Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow) { return draw_elements(stream_of(elements), flow); }
 
-Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterElement& after_each) {
+Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterElement& after_each, const OnResolved& resolved) {
   auto live = std::make_unique<LiveDrawing>(flow);
   for (std::size_t n = 1; n <= elements.count; ++n) {
     // In a batch, say which element it was.
@@ -29,6 +30,7 @@ Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterEleme
     if (!request) return {nullptr, where + "the element is missing"};
     const Resolution r = resolve(*request);
     if (!r.element) return {nullptr, where + r.error};
+    if (resolved) resolved(*request, *r.element);
     if (std::string e = live->draw(*r.element); !e.empty()) return {nullptr, where + e};
     if (after_each) after_each(*live);
   }
@@ -97,7 +99,8 @@ std::string DrawnEntities::write(LiveDrawing& live, const PictureOptions& pictur
 JobResult export_to_file(const ElementStream& elements, Flow flow, const std::filesystem::path& output,
                          const PictureOptions& picture, bool strict) {
   const auto format = format_for(output);
-  if (!format) return {i18n::_("the output's extension must be .scr, .dxf, .svg, .pdf or .json"), {}, 0};
+  if (!format) return {i18n::_("the output's extension must be .scr, .dxf, .svg, .pdf, .json or .ifc"), {}, 0};
+  if (*format == Format::ifc) return export_ifc(elements, flow, output, strict);
   DrawnEntities drawn(*format, output);
   Drawing d = draw_elements(elements, flow, [&](LiveDrawing& live) { drawn.take(live); });
   if (!d.live) return {std::move(d.error), {}, 0};

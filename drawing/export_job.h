@@ -34,7 +34,10 @@ struct ElementStream {
 
 // `after_each` is called after every element is drawn (it may take the entities away).
 using AfterElement = std::function<void(LiveDrawing&)>;
-Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterElement& after_each = {});
+// `resolved` is shown each element as requested and as its dialog resolved it, before it is drawn.
+using OnResolved = std::function<void(const ElementRequest&, const ResolvedElement&)>;
+Drawing draw_elements(const ElementStream& elements, Flow flow, const AfterElement& after_each = {},
+                      const OnResolved& resolved = {});
 Drawing draw_elements(const std::vector<ElementRequest>& elements, Flow flow);
 
 // A drawing held whole (a schedule's sheets) written to `output` in `format`, a piece at a time

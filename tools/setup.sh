@@ -20,7 +20,7 @@ pkgs=(cmake ninja-build g++ make googletest libgtest-dev
       libcli11-dev nlohmann-json3-dev libtomlplusplus-dev dpkg-dev nsis python3-markdown
       clang libclang-rt-14-dev
       pkg-config libcairo2-dev poppler-utils poppler-data help2man gettext librecad libdxflib-dev
-      emscripten chromium chromium-driver python3-selenium)
+      emscripten chromium chromium-driver python3-selenium nodejs)
 
 missing=()
 for p in "${pkgs[@]}"; do
@@ -46,6 +46,15 @@ SRC
   apt-get update -q
   mkdir -p /usr/local/src/zumora
   (cd /usr/local/src/zumora && apt-get source -q muparser=2.3.3-0.1)
+fi
+
+# web-ifc, the BIM reader the tests read .ifc files back with (under node), from the npm
+# registry at a pinned version, beside muParser's source (tests/native/cli: ZUMORA_WEB_IFC_DIR).
+web_ifc_dir=/usr/local/src/zumora/web-ifc-0.0.81
+if [ ! -f "$web_ifc_dir/node_modules/web-ifc/web-ifc-api-node.js" ]; then
+  command -v npm >/dev/null || apt-get install -y -q --no-install-recommends npm
+  mkdir -p "$web_ifc_dir"
+  (cd "$web_ifc_dir" && npm install --no-audit --no-fund --no-save web-ifc@0.0.81)
 fi
 
 if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then

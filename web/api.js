@@ -105,7 +105,7 @@
   function command(format, run) {
     return ready.then(function () {
       format = String(format);
-      if (!/^[A-Za-z0-9]+$/.test(format)) throw new Error('zumora-cli: the output\'s extension must be .scr, .dxf, .svg or .json');
+      if (!/^[A-Za-z0-9]+$/.test(format)) throw new Error('zumora-cli: the output\'s extension must be .scr, .dxf, .svg, .pdf, .json or .ifc');
       // Outside /work, so that no list or batch given a name like it can be taken for it.
       var output = '/out/output.' + format;
       if (FS.analyzePath(output).exists) FS.unlink(output);

@@ -23,6 +23,7 @@
 #include "schedule/schedule_sheet.h"
 #include "i18n/translation.h"
 #include "platform/ui_language.h"
+#include "ifc_job.h"
 
 namespace ex = zumora::exporter;
 namespace sc = zumora::schedule;
@@ -61,6 +62,9 @@ constexpr const char* usage_text = N_(
     "  .pdf   the same picture for printing at true size, texts in a Japanese font (embedded\n"
     "         where the build has cairo); a page a schedule's sheet, an element's standard paper\n"
     "  .json  the entities and layers for other programs (UTF-8)\n"
+    "  .ifc   the doors and windows as a BIM model (IFC4): each with its type (how it opens),\n"
+    "         sizes, place and a body of frame and leaves, and with --wall the piece of wall its\n"
+    "         opening voids (a schedule: each row's type with 数量 doors or windows by its mark)\n"
     "\n"
     "  DIALOG          a dialog name such as frmW1_10 (see `zumora-cli list`), or a fitting type of\n"
     "                  the catalogue by id or name (hikichigai-door, 引違い戸; see `zumora-cli catalogue`),\n"
@@ -234,7 +238,7 @@ int draw(std::vector<ex::Argument> all) {
   if (auto e = args.refuse_unconvertible(c.words)) return fail(exit_usage, *e);
   const ex::ParsedElement p = ex::parse_element(c.words);
   if (!p.error.empty()) return fail(exit_usage, p.error);
-  if (!ex::format_for(*c.output)) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf or .json"));
+  if (!ex::format_for(*c.output)) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf, .json or .ifc"));
   return finish(ex::export_to_file({p.request}, c.flow, *c.output, c.picture, strict));
 }
 
@@ -278,7 +282,7 @@ int batch(std::vector<ex::Argument> all) {
     while (check.next()) ++count;
     if (!check.error().empty()) return fail(exit_usage, i18n::format(_("batch file: %s"), {check.error()}));
   }
-  if (!ex::format_for(*c.output)) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf or .json"));
+  if (!ex::format_for(*c.output)) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf, .json or .ifc"));
   ex::BatchReader reader(text, ex::utf8_to_cp932);
   return finish(ex::export_to_file({count, [&] { return reader.next(); }}, c.flow, *c.output, c.picture, strict));
 }
@@ -364,7 +368,7 @@ int schedule_command(const std::vector<ex::Argument>& all) {
   for (const auto& w : line.rest)
     if (w.size() > 1 && w.starts_with("-")) return fail(exit_usage, i18n::format(_("unknown option \"%s\""), {w}));
   const auto format = ex::format_for(*c.output);
-  if (!format) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf or .json"));
+  if (!format) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf, .json or .ifc"));
 
   // The list is opened by the name as given, whatever characters it has.
   const std::string name = plans ? words.shown(word) + (line.rest.size() > 1 ? " ..." : "") : words.shown(word);
@@ -386,6 +390,12 @@ int schedule_command(const std::vector<ex::Argument>& all) {
                        {name, std::to_string(bad.line), bad.error}));
   for (const auto& w : sheet.warnings) say(stderr, i18n::format(_("zumora-cli: warning: %s\n"), {w}));
   if (!sheet.live) return fail(exit_failed, name + ": " + sheet.error);
+  if (*format == ex::Format::ifc) {
+    std::vector<std::string> notes;
+    const std::string e = ex::write_schedule_ifc(sheet, *c.output, notes);
+    for (const auto& n : notes) say(stderr, "zumora-cli: note: " + n + "\n");
+    return e.empty() ? exit_ok : fail(exit_failed, e);
+  }
   std::vector<ex::PdfPage> pages;  // a PDF page a sheet, each the paper at the scale
   for (const auto& s : sheet.sheets) pages.push_back({s.left, s.bottom, s.right, s.top});
   if (std::string e = drawn.write(*sheet.live, c.picture, pages, {}); !e.empty())

@@ -24,6 +24,7 @@ std::optional<Format> format_for(const std::filesystem::path& output) {
   if (ext == ".svg") return Format::svg;
   if (ext == ".json") return Format::json;
   if (ext == ".pdf") return Format::pdf;
+  if (ext == ".ifc") return Format::ifc;
   return std::nullopt;
 }
 
@@ -64,12 +65,14 @@ std::string write_drawing(const DrawingContent& d, Format format, const PictureO
     }
     case Format::json: write_json(d.cad, d.each, sink); return {};
     case Format::pdf: return "a PDF is made from the whole drawing (export_drawing)";
+    case Format::ifc: return "an IFC file holds the requested doors and windows, not a drawing's lines";
   }
   return "unknown format";
 }
 
 Exported export_drawing(const cadline::Cad& cad, Format format, const PictureOptions& picture,
                         const std::vector<PdfPage>& pages, const std::vector<wall::Placement>& walls) {
+  if (format == Format::ifc) return {{}, "an IFC file holds the requested doors and windows, not a drawing's lines"};
   if (format == Format::pdf) {
     PdfResult pdf = to_pdf(cad, {.background = picture.background, .scale = picture.scale, .looks = shipped_layer_looks()}, pages);
     return {std::move(pdf.bytes), std::move(pdf.error)};

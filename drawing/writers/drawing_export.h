@@ -16,7 +16,7 @@
 
 namespace zumora::exporter {
 
-enum class Format { scr, dxf, svg, json, pdf };
+enum class Format { scr, dxf, svg, json, pdf, ifc };
 
 std::optional<Format> format_for(const std::filesystem::path& output);  // by extension, any case
 

@@ -55,6 +55,10 @@ DRAW = [
     ("frmW6_50 --option LAYER=1 --wall 2000,1000 2000,1700 1820,1300 --flow lt98", "scr"),
     ("frmW1_10 --wall 0,0 1000,333.3333 3000,1000", "dxf"),
     ("frmW1_10 --wall 0,0 0.0001,0 50,-180", "dxf"),
+    # Doors and windows as a BIM model: turned, on a wall, an elevation on its sheet.
+    ("frmW6_50 --option 吊り元=右吊元 --wall 2000,1000 4000,1000 2500,800.5", "ifc"),
+    ("frmW1_10 W=1234.5 --at -98765.4321,7e-12 --angle 33.3", "ifc"),
+    ("frmW3_50_2 W=800 H=900 --at 10.5,0.25", "ifc"),
 ]
 
 

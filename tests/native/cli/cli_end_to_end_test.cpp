@@ -68,7 +68,7 @@ TEST(Cli, BadInputFailsWithAMessageAndLeavesNoFile) {
       {"draw frmW1_10 --background=grey -o out.svg", 2, "--background wants dark or light, not \"grey\""},
       {"batch bad.txt -o out.svg --scale", 2, "--scale needs a scale"},
       {"draw frmW1_10", 2, "no output file (-o FILE)"},
-      {"draw frmW1_10 -o out.txt", 2, "extension must be .scr, .dxf, .svg, .pdf or .json"},
+      {"draw frmW1_10 -o out.txt", 2, "extension must be .scr, .dxf, .svg, .pdf, .json or .ifc"},
       {"draw frmW1_10 -o missing/out.dxf", 1, "cannot write the output file: its folder does not exist"},
       {"draw frmW1_10 -o keep.dxf/out.dxf", 1, "cannot write the output file"},
       {"draw frmW1_10 -o folder.dxf", 1, "cannot write the output file: the output is a folder"},

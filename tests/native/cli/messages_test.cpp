@@ -135,7 +135,7 @@ TEST(Messages, TheProgramSpeaksTheLocalesLanguage) {
        utf8(u8"zumora-cli: --flow は lt98 か lt2000 です。「lt97」ではありません\n`zumora-cli --help` で使い方を表示します。\n")},
       {"draw frmW1_10 Q=1 -o out.dxf", japanese, 1, utf8(u8"zumora-cli: frmW1_10: 不明なボックス \"Q\" (ボックス: ")},
       {"draw frmW1_10 -o out.txt", japanese, 2,
-       utf8(u8"zumora-cli: 出力の拡張子は .scr、.dxf、.svg、.pdf、.json のどれかです\n")},
+       utf8(u8"zumora-cli: 出力の拡張子は .scr、.dxf、.svg、.pdf、.json、.ifc のどれかです\n")},
       {"batch missing.txt -o out.dxf", japanese, 1, utf8(u8"zumora-cli: バッチファイル「missing.txt」を読めません\n")},
       {"paint", japanese, 2, utf8(u8"zumora-cli: 不明なコマンド「paint」(list、draw、batch、schedule、catalogue)\n")},
       // The routine's own messages are the dialog's, Japanese in both.
