@@ -59,13 +59,15 @@ std::string write_drawing_file(const cadline::Cad& cad, Format format, const Pic
 }
 
 JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
-                         const std::filesystem::path& output, const PictureOptions& picture, bool strict) {
-  return export_to_file(stream_of(elements), flow, output, picture, strict);
+                         const std::filesystem::path& output, const PictureOptions& picture, bool lenient) {
+  return export_to_file(stream_of(elements), flow, output, picture, lenient);
 }
 
 JobResult export_to_file(const ElementStream& elements, Flow flow, const std::filesystem::path& output,
-                         const PictureOptions& picture, bool strict) {
+                         const PictureOptions& picture, bool lenient) {
   const auto format = format_for(output);
+  std::optional<LenientNumberReading> old_reading;
+  if (lenient) old_reading.emplace();
   if (!format) return {"the output's extension must be .scr, .dxf, .svg, .pdf or .json", {}, 0};
   // Without a spill (a PDF, or a folder that takes no file) the drawing is held whole, as the
   // file's own write then reports.
@@ -83,10 +85,10 @@ JobResult export_to_file(const ElementStream& elements, Flow flow, const std::fi
   if (!d.live) return {std::move(d.error), {}, 0};
   std::vector<std::string> warnings = d.live->warnings();
   const auto& misread = d.live->misread_boxes();
-  if (strict && !misread.empty()) {
+  if (!lenient && !misread.empty()) {
     std::string refused;
     for (const auto& m : misread) refused += (refused.empty() ? "" : "; ") + m;
-    return {refused + " (refused: --strict)", std::move(warnings), 0};
+    return {refused + " (refused; --lenient draws it so)", std::move(warnings), 0};
   }
   warnings.insert(warnings.end(), misread.begin(), misread.end());
   std::size_t entities = 0;
