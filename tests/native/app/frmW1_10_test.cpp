@@ -53,8 +53,8 @@ TEST(FrmW1_10, Draw2000) {
              {{"Text1", ""}}, false,
              lt2000(false, "LINE @0,180 @0,-180 ", "LINE @0,180 @0,0 ", "LINE @ @0,-180 ",
                     "LINE @0,-180 @0,0 ", "LINE @0,110 @50,0 ", "LINE @-100,-40 @50,0 ",
-                    "LINE @0,230 @0,-420  _UCS W ")},
-            {"W read numerically: 1800mm", {{"Text1", "1800mm"}}, false, defaults(false)},
+                    "LINE @0,230 @0,-420  _UCS W "), true},
+            {"W read numerically: 1800mm", {{"Text1", "1800mm"}}, false, defaults(false), true},
             // Blanks or a thousands separator around the typed thickness would end the
             // point early or split it; the number goes in as its digits.
             {"D with blanks around it", {{"Text2", " 180 "}}, false, defaults(false)},
@@ -98,7 +98,7 @@ TEST(FrmW1_10, Draw98) {
             {"defaults, current layer", {}, false, defaults(false, "UCS Z 0 ")},
             {"defaults, designated layers", {}, true, defaults(true, "UCS Z 0 ")},
             {"angle -22.5", {{"Text3", "-22.5"}}, false, defaults(false, "UCS Z -22.5 ")},
-            {"angle not a number", {{"Text3", "abc"}}, false, defaults(false, "UCS Z 0 ")},
+            {"angle not a number", {{"Text3", "abc"}}, false, defaults(false, "UCS Z 0 "), true},
             {"angle 30", {{"Text3", "30"}}, true, defaults(true, "UCS Z 30 ")},
             {"D typed as 180.0 is a number here", {{"Text2", "180.0"}}, false, defaults(false, "UCS Z 0 ")},
             {"W 1801",

@@ -41,15 +41,15 @@ TEST(FrmW2_10, Draw2000) {
              lt2000(true, {"LINE @0,0 @0,-175 ", "LINE @601,175 @0,-175  ",
                            "LINE @-601,175 @601,0   @0,-175 @-601,0  ", "LINE @0,87.5 @601,0  ",
                            "LINE @-300.5,205 @0,-410  _UCS W "})},
-            {"D in letters counts as 0 (no stop here)",
+            {"D in letters counts as 0 read leniently",
              {{"Text2", "abc"}}, false,
              lt2000(false, {"LINE @0,0 @0,0 ", "LINE @600,0 @0,0  ",
                             "LINE @-600,0 @600,0   @0,0 @-600,0  ", "LINE @0,0 @600,0  ",
-                            "LINE @-300,30 @0,-60  _UCS W "})},
+                            "LINE @-300,30 @0,-60  _UCS W "}), true},
             {"empty W", {{"Text1", ""}}, false,
              lt2000(false, {"LINE @0,0 @0,-180 ", "LINE @0,180 @0,-180  ",
                             "LINE @0,180 @0,0   @0,-180 @0,0  ", "LINE @0,90 @0,0  ",
-                            "LINE @0,210 @0,-420  _UCS W "})},
+                            "LINE @0,210 @0,-420  _UCS W "}), true},
         });
 }
 
