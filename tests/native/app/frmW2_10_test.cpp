@@ -72,7 +72,7 @@ TEST(FrmW2_10, Draw98) {
             {"defaults, current layer", {}, false, lt98(false, "UCS Z 0 ", defaults)},
             {"defaults, designated layers", {}, true, lt98(true, "UCS Z 0 ", defaults)},
             {"angle -22.5", {{"Text3", "-22.5"}}, false, lt98(false, "UCS Z -22.5 ", defaults)},
-            {"angle in letters", {{"Text3", "x"}}, true, lt98(true, "UCS Z 0 ", defaults)},
+            {"angle in letters", {{"Text3", "x"}}, true, lt98(true, "UCS Z 0 ", defaults), true},
             {"W 1801, D 175",
              {{"Text1", "1801"}, {"Text2", "175"}}, false,
              lt98(false, "UCS Z 0 ",
@@ -88,8 +88,9 @@ TEST(FrmW2_10, BasePoint2000) {
         {
             {"defaults", {}, false, base("UCS Z 0")},
             {"angle 45.25", {{"Text3", "45.25"}}, false, base("UCS Z 45.25")},
+            {"D typed full-width reads as its digits", {{"Text2", "１８０"}}, false, base("UCS Z 0")},
             {"D not a number: nothing sent",
-             {{"Text2", "１８０"}}, false, list({}, "Ｄ：壁厚 の「１８０」は数値として読めません。")},
+             {{"Text2", "１８０ｍｍ"}}, false, list({}, "Ｄ：壁厚 の「１８０ｍｍ」は数値として読めません。")},
         });
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "run_routine.h"
 #include "shell/routine.h"
@@ -234,7 +235,7 @@ TEST(DetailPlanStreams, TextsSentForTypedSizesAndOptions) {
 }
 
 // A width that is not a number stops both door routines right after AcActive, whatever the
-// reading. The angle and the wall thickness stop them too, unless read leniently (as the
+// reading. The angle (LT 98) and the wall thickness stop them too, unless read leniently (as the
 // dialogs read before they refused: zumora-cli --lenient). The base-point button stops on a
 // frame depth that is not a number, and on a width that is none in either reading; the
 // wooden door's reads its layer mode there, so read leniently it never stops.
@@ -245,8 +246,10 @@ TEST(DetailPlanStreams, WhereTheRoutinesStop) {
       const StepList letters = run_routine(dialog, button, {}, {{"Text1", "abc"}});
       EXPECT_EQ(dump(letters), dump(list({{activate}}, "Ｗ：有効幅 の「abc」は数値として読めません。")));
       EXPECT_TRUE(run_routine(dialog, button, {}, {{"Text1", ""}}).stopped());
-      const StepList angle = run_routine(dialog, button, {}, {{"Text3", "abc"}});
-      EXPECT_EQ(dump(angle), dump(list({{activate}}, "角度 の「abc」は数値として読めません。")));
+      if (std::string_view(button) == "Command8") {  // LT 2000's draw leaves the angle to the base point
+        const StepList angle = run_routine(dialog, button, {}, {{"Text3", "abc"}});
+        EXPECT_EQ(dump(angle), dump(list({{activate}}, "角度 の「abc」は数値として読めません。")));
+      }
       EXPECT_TRUE(run_routine(dialog, button, {}, {{"Text5", "0"}}).stopped());
       const LenientNumberReading lenient;
       EXPECT_TRUE(run_routine(dialog, button, {}, {{"Text1", ""}}).stopped());

@@ -445,18 +445,25 @@ TEST(Cli, TypedNumbersInEachFrontEnd) {
     StepList steps = dialog->routine(lt98 ? forms::ButtonRole::draw_98 : forms::ButtonRole::base_point_2000)(fields);
     if (!lt98 && !steps.stopped()) steps = dialog->routine(forms::ButtonRole::draw_2000)(fields);
     EXPECT_EQ(steps.stopped(), refused) << steps.error;
-    if (refused) EXPECT_EQ(cp932_to_utf8(steps.error), c.refusal);
+    if (refused) {
+      EXPECT_EQ(cp932_to_utf8(steps.error), c.refusal);
+    }
 
-    // zumora-cli: refused by default and with --strict, nothing written.
+    // zumora-cli: refused by default and with --strict, nothing written; drawn, the bytes the
+    // ASCII text draws.
+    std::string ascii;
+    if (!refused) {
+      const CliRun r = run_cli(tmp, "draw frmW1_10 '" + c.box + "=" + c.drawn_as + "' --flow " + c.flow + " -o ascii.dxf");
+      ASSERT_EQ(r.code, 0) << r.err;
+      ascii = read_file(tmp.file("ascii.dxf"));
+    }
     for (const char* reading : {"", " --strict"}) {
       const CliRun r = run_cli(tmp, "draw frmW1_10 " + word + reading + " -o out.dxf");
       EXPECT_EQ(r.code, refused ? 1 : 0) << r.err;
       EXPECT_EQ(fs::exists(tmp.file("out.dxf")), !refused);
       EXPECT_EQ(r.err, refused ? "zumora-cli: frmW1_10: " + c.refusal + "\n" : "") << reading;
       if (!refused) {
-        const CliRun ascii = run_cli(tmp, "draw frmW1_10 '" + c.box + "=" + c.drawn_as + "' --flow " + c.flow + " -o ascii.dxf");
-        ASSERT_EQ(ascii.code, 0) << ascii.err;
-        EXPECT_EQ(read_file(tmp.file("out.dxf")), read_file(tmp.file("ascii.dxf"))) << "drawn as " << c.drawn_as;
+        EXPECT_EQ(read_file(tmp.file("out.dxf")), ascii) << "drawn as " << c.drawn_as << reading;
       }
       fs::remove(tmp.file("out.dxf"));
     }
@@ -464,8 +471,9 @@ TEST(Cli, TypedNumbersInEachFrontEnd) {
     const bool lenient_refuses = refused && c.lenient.empty() && c.refusal.find(not_a_number) != std::string::npos;
     const CliRun lenient = run_cli(tmp, "draw frmW1_10 " + word + " --lenient -o out.dxf");
     EXPECT_EQ(lenient.code, lenient_refuses ? 1 : 0) << lenient.err;
-    if (!lenient_refuses)
+    if (!lenient_refuses) {
       EXPECT_EQ(lenient.err, c.lenient.empty() ? "" : "zumora-cli: warning: frmW1_10: " + c.lenient + "\n");
+    }
     fs::remove(tmp.file("out.dxf"));
   }
   // A text the dialog reads whole but with blanks inside ("1 200" as 1200) is drawn by the
