@@ -61,8 +61,8 @@ std::string write_drawing_file(const cadline::Cad& cad, Format format, const Pic
 }
 
 JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
-                         const std::filesystem::path& output, const PictureOptions& picture, bool strict) {
-  return export_to_file(stream_of(elements), flow, output, picture, strict);
+                         const std::filesystem::path& output, const PictureOptions& picture, bool lenient) {
+  return export_to_file(stream_of(elements), flow, output, picture, lenient);
 }
 
 DrawnEntities::DrawnEntities(Format format, const std::filesystem::path& output) : format_(format), output_(output) {
@@ -97,19 +97,21 @@ std::string DrawnEntities::write(LiveDrawing& live, const PictureOptions& pictur
 }
 
 JobResult export_to_file(const ElementStream& elements, Flow flow, const std::filesystem::path& output,
-                         const PictureOptions& picture, bool strict) {
+                         const PictureOptions& picture, bool lenient) {
   const auto format = format_for(output);
+  std::optional<LenientNumberReading> old_reading;
+  if (lenient) old_reading.emplace();
   if (!format) return {i18n::_("the output's extension must be .scr, .dxf, .svg, .pdf, .json or .ifc"), {}, 0};
-  if (*format == Format::ifc) return export_ifc(elements, flow, output, strict);
+  if (*format == Format::ifc) return export_ifc(elements, flow, output, lenient);
   DrawnEntities drawn(*format, output);
   Drawing d = draw_elements(elements, flow, [&](LiveDrawing& live) { drawn.take(live); });
   if (!d.live) return {std::move(d.error), {}, 0};
   std::vector<std::string> warnings = d.live->warnings();
   const auto& misread = d.live->misread_boxes();
-  if (strict && !misread.empty()) {
+  if (!lenient && !misread.empty()) {
     std::string refused;
     for (const auto& m : misread) refused += (refused.empty() ? "" : "; ") + m;
-    return {i18n::format(i18n::_("%s (refused: --strict)"), {refused}), std::move(warnings), 0};
+    return {i18n::format(i18n::_("%s (refused; --lenient draws it so)"), {refused}), std::move(warnings), 0};
   }
   warnings.insert(warnings.end(), misread.begin(), misread.end());
   if (std::string e = drawn.write(*d.live, picture, {}, d.live->walls()); !e.empty())

@@ -75,12 +75,14 @@ struct JobResult {
   std::vector<std::string> notes = {};  // CP932: what the user should know of a good result
 };
 
-// `strict`: a box the dialog read otherwise than its text says (LiveDrawing::misread_boxes)
-// refuses the job, writing nothing; otherwise it is a warning.
+// A dialog refuses a box that holds no number, or a size of 0 or less, and the job with it;
+// a box it read as another number than the whole text says (LiveDrawing::misread_boxes, "1 200"
+// read as 1200) refuses the job too. `lenient` reads as the dialogs did before they refused
+// (LenientNumberReading) and makes the misread boxes warnings.
 JobResult export_to_file(const ElementStream& elements, Flow flow, const std::filesystem::path& output,
-                         const PictureOptions& picture = {}, bool strict = false);
+                         const PictureOptions& picture = {}, bool lenient = false);
 JobResult export_to_file(const std::vector<ElementRequest>& elements, Flow flow,
                          const std::filesystem::path& output, const PictureOptions& picture = {},
-                         bool strict = false);
+                         bool lenient = false);
 
 }  // namespace zumora::exporter

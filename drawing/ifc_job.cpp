@@ -2,6 +2,7 @@
 
 #include "writers/ifc_export.h"
 #include "writers/output_file.h"
+#include "i18n/translation.h"
 
 namespace zumora::exporter {
 namespace {
@@ -19,7 +20,7 @@ constexpr const char* plan_height_note =
 
 }  // namespace
 
-JobResult export_ifc(const ElementStream& elements, Flow flow, const std::filesystem::path& output, bool strict) {
+JobResult export_ifc(const ElementStream& elements, Flow flow, const std::filesystem::path& output, bool lenient) {
   std::vector<ifc::Counted> fittings;
   std::vector<std::string> notes;
   std::string error;
@@ -44,10 +45,10 @@ JobResult export_ifc(const ElementStream& elements, Flow flow, const std::filesy
   if (!d.live) return {std::move(d.error), {}, 0};
   std::vector<std::string> warnings = d.live->warnings();
   const auto& misread = d.live->misread_boxes();
-  if (strict && !misread.empty()) {
+  if (!lenient && !misread.empty()) {
     std::string refused;
     for (const auto& m : misread) refused += (refused.empty() ? "" : "; ") + m;
-    return {refused + " (refused: --strict)", std::move(warnings), 0};
+    return {i18n::format(i18n::_("%s (refused; --lenient draws it so)"), {refused}), std::move(warnings), 0};
   }
   warnings.insert(warnings.end(), misread.begin(), misread.end());
   if (!error.empty()) return {std::move(error), std::move(warnings), 0};

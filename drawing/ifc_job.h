@@ -9,7 +9,7 @@
 
 namespace zumora::exporter {
 
-JobResult export_ifc(const ElementStream& elements, Flow flow, const std::filesystem::path& output, bool strict);
+JobResult export_ifc(const ElementStream& elements, Flow flow, const std::filesystem::path& output, bool lenient);
 
 // A schedule's rows as types with their counts: for each row its type object and 数量 doors or
 // windows named by the row's mark, with no place (a list tells none). "" or the error (CP932).

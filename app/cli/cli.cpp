@@ -42,9 +42,9 @@ constexpr const char* usage_text = N_(
     "  zumora-cli draw DIALOG [BOX=VALUE ...] [--option GROUP=INDEX ...] [--at X,Y] [--angle A]\n"
     "                  [--wall X1,Y1 X2,Y2 X3,Y3] [--mark AW1 [--mark-side in|out] [--room NAME]]\n"
     "                  [--button NAME] [--flow lt98|lt2000] [--background dark|light] [--scale 1/N]\n"
-    "                  [--strict] -o FILE\n"
+    "                  [--lenient] -o FILE\n"
     "  zumora-cli batch BATCHFILE [--flow lt98|lt2000] [--background dark|light] [--scale 1/N]\n"
-    "                  [--strict] -o FILE\n"
+    "                  [--lenient] -o FILE\n"
     "  zumora-cli schedule LIST|PLAN.dxf ... [--paper A3|A2] [--scale 1/50|1/30|1/100] [--title TEXT] [--skip-bad]\n"
     "                  [--flow lt98|lt2000] [--background dark|light] -o FILE\n"
     "  zumora-cli count PLAN.dxf ... [--skip-bad] -o FILE.csv|FILE.json\n"
@@ -70,7 +70,10 @@ constexpr const char* usage_text = N_(
     "                  the catalogue by id or name (hikichigai-door, 引違い戸; see `zumora-cli catalogue`),\n"
     "                  its parameters and options as KEY=VALUE (W=1800 swing=1)\n"
     "  --view V        a catalogue type's view: plan100 (default), plan50 or elevation\n"
-    "  BOX=VALUE       a box's text, by box name (Text1) or by an alias from its label (W, 壁厚)\n"
+    "  BOX=VALUE       a box's text, by box name (Text1) or by an alias from its label (W, 壁厚);\n"
+    "                  a box that holds no number (W=abc, W=12abc, W=1,200, W=) or a size of 0 or\n"
+    "                  less (W, H, D) is refused as the dialog refuses it (exit 1, nothing written);\n"
+    "                  full-width digits, minus and period (２４００) read as their ASCII forms\n"
     "  --option G=I    an option button: group by name (Option1) or frame caption (LAYER),\n"
     "                  choice by index or caption (--option LAYER=1 draws on the designated layers)\n"
     "  --at X,Y        base point in world coordinates (default 0,0)\n"
@@ -89,9 +92,9 @@ constexpr const char* usage_text = N_(
     "  --background B  .svg/.pdf: light (default; as printed) or dark (the CAD's screen colours on black)\n"
     "  --scale 1/N     the drawing's scale (default 1/50): .svg/.pdf paper size, pens and dashes in\n"
     "                  paper millimetres; .dxf linetype scale\n"
-    "  --strict        refuse (exit 1, nothing written) where a box is read otherwise than its\n"
-    "                  text says; without it a warning tells what the dialog read (W=abc is read\n"
-    "                  as 0, W=12abc as 12, W=1,200 as 1, as the dialog reads a number box)\n"
+    "  --lenient       read such boxes as the dialogs did before they refused them, with a warning\n"
+    "                  of what was read (W=abc as 0, W=12abc as 12, W=1,200 as 1; W=0 drawn so)\n"
+    "  --strict        the default reading (kept for scripts that ask for it)\n"
     "  -o, --output F  the file to write; it is replaced only when everything succeeded\n"
     "\n"
     "A batch file holds one element a line in the draw form without `draw`, -o and --flow\n"
@@ -231,7 +234,8 @@ bool take_switch(std::vector<ex::Argument>& args, std::string_view name) {
 }
 
 int draw(std::vector<ex::Argument> all) {
-  const bool strict = take_switch(all, "--strict");
+  const bool lenient = take_switch(all, "--lenient");
+  take_switch(all, "--strict");
   const Words args(all);
   Common c;
   if (auto e = split_common(args, c)) return fail(exit_usage, *e);
@@ -239,7 +243,7 @@ int draw(std::vector<ex::Argument> all) {
   const ex::ParsedElement p = ex::parse_element(c.words);
   if (!p.error.empty()) return fail(exit_usage, p.error);
   if (!ex::format_for(*c.output)) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf, .json or .ifc"));
-  return finish(ex::export_to_file({p.request}, c.flow, *c.output, c.picture, strict));
+  return finish(ex::export_to_file({p.request}, c.flow, *c.output, c.picture, lenient));
 }
 
 // Far more than any real batch or list (a batch of 100 000 elements is about 10 MB): what
@@ -263,7 +267,8 @@ std::optional<std::string> read_input(ex::InputFile file, const std::string& wha
 }
 
 int batch(std::vector<ex::Argument> all) {
-  const bool strict = take_switch(all, "--strict");
+  const bool lenient = take_switch(all, "--lenient");
+  take_switch(all, "--strict");
   const Words args(all);
   Common c;
   if (auto e = split_common(args, c)) return fail(exit_usage, *e);
@@ -284,7 +289,7 @@ int batch(std::vector<ex::Argument> all) {
   }
   if (!ex::format_for(*c.output)) return fail(exit_usage, _("the output's extension must be .scr, .dxf, .svg, .pdf, .json or .ifc"));
   ex::BatchReader reader(text, ex::utf8_to_cp932);
-  return finish(ex::export_to_file({count, [&] { return reader.next(); }}, c.flow, *c.output, c.picture, strict));
+  return finish(ex::export_to_file({count, [&] { return reader.next(); }}, c.flow, *c.output, c.picture, lenient));
 }
 
 bool is_plan_name(const std::string& word) {

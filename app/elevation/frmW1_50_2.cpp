@@ -19,8 +19,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text1", "1800", {2460, 2640, 495, 270}, Align::right, "建具の有効W寸法を記入する", false, "Ｗ：有効幅"},
-    {"Text2", "1800", {240, 1320, 495, 255}, Align::right, "建具の有効H寸法を記入する", false, "Ｈ：窓高"},
+    {"Text1", "1800", {2460, 2640, 495, 270}, Align::right, "建具の有効W寸法を記入する", false, "Ｗ：有効幅", true},
+    {"Text2", "1800", {240, 1320, 495, 255}, Align::right, "建具の有効H寸法を記入する", false, "Ｈ：窓高", true},
     {"Text3", "0", {540, 4440, 375, 255}, Align::right, "", true, ""},
 };
 

@@ -19,8 +19,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text1", "1800", {2640, 3060, 495, 270}, Align::right, "建具の有効W寸法を記入する", false, "Ｗ：有効幅"},
-    {"Text2", "900", {720, 1200, 495, 255}, Align::right, "建具の有効H寸法を記入する", false, "Ｈ：窓高"},
+    {"Text1", "1800", {2640, 3060, 495, 270}, Align::right, "建具の有効W寸法を記入する", false, "Ｗ：有効幅", true},
+    {"Text2", "900", {720, 1200, 495, 255}, Align::right, "建具の有効H寸法を記入する", false, "Ｈ：窓高", true},
     {"Text3", "0", {720, 4560, 375, 255}, Align::right, "", true, ""},
 };
 

@@ -19,8 +19,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text1", "800", {3120, 2850, 495, 270}, Align::right, "建具の有効W寸法を記入する", false, "Ｗ：有効幅"},
-    {"Text2", "900", {1740, 1170, 495, 255}, Align::right, "建具の有効H寸法を記入する", false, "Ｈ：窓高"},
+    {"Text1", "800", {3120, 2850, 495, 270}, Align::right, "建具の有効W寸法を記入する", false, "Ｗ：有効幅", true},
+    {"Text2", "900", {1740, 1170, 495, 255}, Align::right, "建具の有効H寸法を記入する", false, "Ｈ：窓高", true},
     {"Text3", "0", {180, 4380, 375, 255}, Align::right, "", true, ""},
     {"Text4", "0", {1680, 4350, 375, 255}, Align::right, "", true, ""},
 };

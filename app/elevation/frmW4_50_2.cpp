@@ -18,8 +18,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text1", "1200", {3240, 2850, 495, 270}, Align::right, "建具の有効W寸法を記入する", false, "Ｗ：有効幅"},
-    {"Text2", "1200", {1620, 1170, 495, 255}, Align::right, "建具の有効H寸法を記入する", false, "Ｈ：窓高"},
+    {"Text1", "1200", {3240, 2850, 495, 270}, Align::right, "建具の有効W寸法を記入する", false, "Ｗ：有効幅", true},
+    {"Text2", "1200", {1620, 1170, 495, 255}, Align::right, "建具の有効H寸法を記入する", false, "Ｈ：窓高", true},
     {"Text3", "0", {420, 4920, 375, 255}, Align::right, "", true, ""},
 };
 

@@ -20,8 +20,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text1", "1600", {2760, 480, 495, 270}, Align::right, "建具の有効W寸法を記入する", false, "Ｗ：有効幅"},
-    {"Text2", "1800", {1140, 2220, 495, 255}, Align::right, "建具の有効H寸法を記入する", false, "Ｈ：有効高"},
+    {"Text1", "1600", {2760, 480, 495, 270}, Align::right, "建具の有効W寸法を記入する", false, "Ｗ：有効幅", true},
+    {"Text2", "1800", {1140, 2220, 495, 255}, Align::right, "建具の有効H寸法を記入する", false, "Ｈ：有効高", true},
     {"Text3", "0", {240, 3720, 375, 255}, Align::right, "", true, ""},
     {"Text4", "0", {720, 3720, 375, 255}, Align::right, "", true, ""},
 };

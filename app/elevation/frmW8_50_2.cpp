@@ -23,8 +23,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text1", "800", {1620, 600, 495, 270}, Align::right, "建具の有効W寸法を記入する", false, "Ｗ：有効幅"},
-    {"Text2", "1800", {300, 2400, 495, 255}, Align::right, "建具の有効H寸法を記入する", false, "Ｈ：有効高"},
+    {"Text1", "800", {1620, 600, 495, 270}, Align::right, "建具の有効W寸法を記入する", false, "Ｗ：有効幅", true},
+    {"Text2", "1800", {300, 2400, 495, 255}, Align::right, "建具の有効H寸法を記入する", false, "Ｈ：有効高", true},
     {"Text3", "1", {240, 4560, 375, 255}, Align::right, "", true, ""},
     {"Text4", "0", {720, 4560, 375, 255}, Align::right, "", true, ""},
 };

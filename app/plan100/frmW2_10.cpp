@@ -22,8 +22,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text2", "180", {300, 1560, 435, 255}, Align::right, "壁厚の寸法を記入する", false, "Ｄ：壁厚"},
-    {"Text1", "600", {2160, 2040, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅"},
+    {"Text2", "180", {300, 1560, 435, 255}, Align::right, "壁厚の寸法を記入する", false, "Ｄ：壁厚", true},
+    {"Text1", "600", {2160, 2040, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅", true},
     {"Text3", "0", {3990, 2760, 375, 255}, Align::right, "回転角度を記入する", false, "角度"},
     {"Text4", "0", {240, 4080, 375, 255}, Align::right, "", true, ""},
 };

@@ -24,8 +24,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text1", "800", {1860, 2400, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅"},
-    {"Text2", "180", {840, 900, 435, 255}, Align::right, "壁厚の寸法を記入する", false, "Ｄ：壁厚"},
+    {"Text1", "800", {1860, 2400, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅", true},
+    {"Text2", "180", {840, 900, 435, 255}, Align::right, "壁厚の寸法を記入する", false, "Ｄ：壁厚", true},
     {"Text3", "0", {3540, 540, 435, 255}, Align::right, "回転角度を記入する", false, "角度"},
     {"Text4", "0", {240, 3600, 375, 255}, Align::right, "", true, ""},
     {"Text5", "0", {720, 3600, 375, 255}, Align::right, "", true, ""},

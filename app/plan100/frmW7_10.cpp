@@ -23,8 +23,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text1", "1200", {1800, 2580, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅"},
-    {"Text2", "180", {240, 1020, 435, 255}, Align::right, "壁厚の寸法を記入する", false, "Ｄ：壁厚"},
+    {"Text1", "1200", {1800, 2580, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅", true},
+    {"Text2", "180", {240, 1020, 435, 255}, Align::right, "壁厚の寸法を記入する", false, "Ｄ：壁厚", true},
     {"Text3", "0", {4080, 2280, 435, 255}, Align::right, "回転角度を記入する", false, "角度"},
     {"Text4", "0", {240, 3600, 375, 255}, Align::right, "", true, ""},
 };

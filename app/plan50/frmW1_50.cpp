@@ -25,8 +25,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text2", "70", {2340, 240, 375, 315}, Align::right, "枠の見込寸法を記入する", false, "Ｄ：見込寸法"},
-    {"Text1", "1800", {1740, 1980, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅"},
+    {"Text2", "70", {2340, 240, 375, 315}, Align::right, "枠の見込寸法を記入する", false, "Ｄ：見込寸法", true},
+    {"Text1", "1800", {1740, 1980, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅", true},
     {"Text3", "0", {4260, 2820, 375, 255}, Align::right, "回転角度を記入する", false, "角度"},
     {"Text4", "0", {-60, 3960, 375, 255}, Align::right, "", true, ""},
     {"Text5", "0", {1440, 3960, 375, 255}, Align::right, "", true, ""},

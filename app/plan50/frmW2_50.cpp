@@ -25,8 +25,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text2", "70", {2280, 180, 435, 315}, Align::right, "枠の見込寸法を記入する", false, "Ｄ：見込寸法"},
-    {"Text1", "1800", {1560, 1920, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅"},
+    {"Text2", "70", {2280, 180, 435, 315}, Align::right, "枠の見込寸法を記入する", false, "Ｄ：見込寸法", true},
+    {"Text1", "1800", {1560, 1920, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅", true},
     {"Text3", "0", {4320, 2760, 375, 255}, Align::right, "回転角度を記入する", false, "角度"},
     {"Text4", "0", {180, 4740, 375, 255}, Align::right, "", true, ""},
     {"Text5", "0", {1620, 4740, 375, 255}, Align::right, "", true, ""},

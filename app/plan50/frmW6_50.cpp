@@ -27,9 +27,9 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text5", "205", {1080, 180, 435, 255}, Align::right, "壁厚を記入", false, "W1：壁厚"},
-    {"Text2", "100", {2340, 720, 435, 315}, Align::right, "枠の見込寸法を記入する", false, "Ｄ：見込寸法"},
-    {"Text1", "800", {1620, 1980, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅"},
+    {"Text5", "205", {1080, 180, 435, 255}, Align::right, "壁厚を記入", false, "W1：壁厚", true},
+    {"Text2", "100", {2340, 720, 435, 315}, Align::right, "枠の見込寸法を記入する", false, "Ｄ：見込寸法", true},
+    {"Text1", "800", {1620, 1980, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅", true},
     {"Text3", "0", {4380, 2820, 375, 255}, Align::right, "回転角度を記入する", false, "角度"},
     {"Text4", "0", {180, 5580, 375, 255}, Align::right, "", true, ""},
     {"Text6", "0", {1680, 5640, 375, 255}, Align::right, "", true, ""},

@@ -24,8 +24,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text5", "70", {2730, 240, 435, 285}, Align::right, "壁厚を記入", false, "D：壁厚"},
-    {"Text1", "800", {1620, 1920, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅"},
+    {"Text5", "70", {2730, 240, 435, 285}, Align::right, "壁厚を記入", false, "D：壁厚", true},
+    {"Text1", "800", {1620, 1920, 495, 270}, Align::right, "建具の有効寸法を記入する", false, "Ｗ：有効幅", true},
     {"Text3", "0", {3960, 2160, 375, 255}, Align::right, "回転角度を記入する", false, "角度"},
     {"Text4", "0", {300, 5340, 375, 255}, Align::right, "", true, ""},
     {"Text2", "0", {1860, 5340, 375, 255}, Align::right, "", true, ""},

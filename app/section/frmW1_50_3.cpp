@@ -27,8 +27,8 @@ constexpr Label labels[] = {
 };
 
 constexpr TextBox boxes[] = {
-    {"Text1", "1800", {2700, 1860, 555, 255}, Align::right, "", false, "Ｈ：窓高"},
-    {"Text2", "70", {840, 2040, 435, 270}, Align::right, "", false, "D：見込"},
+    {"Text1", "1800", {2700, 1860, 555, 255}, Align::right, "", false, "Ｈ：窓高", true},
+    {"Text2", "70", {840, 2040, 435, 270}, Align::right, "", false, "D：見込", true},
     {"Text3", "1", {300, 5400, 375, 255}, Align::right, "", true, ""},
     {"Text4", "0", {1500, 5400, 375, 255}, Align::right, "", true, ""},
 };

@@ -21,7 +21,30 @@ double parse_plain(const std::string& plain) {
 
 }  // namespace
 
-double numeric_read(std::string_view text) {
+std::string ascii_number_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (!is_cp932_lead(lead) || i + 1 == text.size()) {
+      out += text[i];
+      continue;
+    }
+    const auto trail = static_cast<unsigned char>(text[++i]);
+    if (lead == 0x82 && trail >= 0x4F && trail <= 0x58) out += static_cast<char>('0' + (trail - 0x4F));  // ０..９
+    else if (lead == 0x81 && trail == 0x7C) out += '-';  // －
+    else if (lead == 0x81 && trail == 0x44) out += '.';  // ．
+    else if (lead == 0x81 && trail == 0x40) out += ' ';  // the ideographic space
+    else out += text.substr(i - 1, 2);
+  }
+  return out;
+}
+
+double numeric_read(std::string_view text) { return leading_number(text).value; }
+
+LeadingNumber leading_number(std::string_view typed) {
+  const std::string ascii = ascii_number_text(typed);
+  const std::string_view text = ascii;
   std::string plain;
   bool any_digit = false, seen_point = false;
   std::size_t i = 0;
@@ -44,7 +67,7 @@ double numeric_read(std::string_view text) {
       break;
     }
   }
-  if (!any_digit) return 0.0;
+  if (!any_digit) return {};
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::string exponent = "e";
     std::size_t j = i + 1;
@@ -57,13 +80,17 @@ double numeric_read(std::string_view text) {
       exponent += text[j];
       exponent_digit = true;
     }
-    if (exponent_digit) plain += exponent;
+    if (exponent_digit) {
+      plain += exponent;
+      i = j;
+    }
   }
-  if (plain == "+" || plain == "-") return 0.0;
-  return parse_plain(plain);
+  return {parse_plain(plain), i == text.size()};
 }
 
-std::optional<double> text_to_number(std::string_view text) {
+std::optional<double> text_to_number(std::string_view typed) {
+  const std::string ascii = ascii_number_text(typed);
+  const std::string_view text = ascii;
   std::size_t begin = 0, end = text.size();
   while (begin < end && is_blank(text[begin])) ++begin;
   while (end > begin && is_blank(text[end - 1])) --end;
@@ -110,7 +137,7 @@ std::optional<double> text_to_number(std::string_view text) {
 
 std::string number_as_typed(std::string_view text) {
   std::string typed;
-  for (char c : text)
+  for (char c : ascii_number_text(text))
     if (!is_blank(c) && c != ',') typed += c;
   return typed;
 }

@@ -22,7 +22,7 @@ void wind_down(Routine& r, const DialogFrame& frame, const Element& element, con
 
 StepList base_point_2000_plan(const Fields& fields, const DialogFrame& frame) {
   Routine r(fields, frame.layer_mode_box);
-  r.numeric("Text1");
+  r.numeric_unused("Text1");
   const double angle = r.numeric("Text3");
   r.text_number("Text2");  // its half is computed and dropped; a non-number stops here
   r.script("UCS Z {angle}", Bindings().set("angle", angle));

@@ -49,6 +49,9 @@ struct TextBox {
   std::string_view tooltip;
   bool hidden = false;  // a state field below the client area
   std::string_view label;  // the caption of its label, for listings ("" for state fields)
+  // A size the element needs greater than 0 (a width, height, depth or wall thickness): the
+  // routines refuse 0 or less. Angles and offsets are not.
+  bool positive = false;
 };
 
 // What a button does. The common ones are handled by the frame; the drawing ones run the
@@ -75,7 +78,12 @@ struct OptionButton {
   Rect rect;               // inside the frame
   std::string_view second_value = {};  // for a group that writes a pair of boxes
   std::string_view tooltip = {};
+  // How listings and requests name a button that shows no caption (where it stands: "上").
+  std::string_view known_as = {};
 };
+
+// A button's caption, or the name it is known by where it shows none.
+constexpr std::string_view caption_or_name(const OptionButton& b) { return b.caption.empty() ? b.known_as : b.caption; }
 
 struct OptionGroup {
   std::string_view name;        // "Option1"

@@ -13,16 +13,44 @@ bool layer_mode_on(std::string_view mode_text) {
   return value && *value == 1.0;
 }
 
+void Routine::refuse(std::string message) const {
+  if (!stopped()) list_.error = std::move(message);
+}
+
 double Routine::checked(std::string_view box, double value) const {
   if (std::isfinite(value) && std::fabs(value) < max_drawing_number) return value;
-  if (!stopped())
-    list_.error = (fields_.label(box) + " の「" + shown_in_message(fields_.text(box)) + "」は大きすぎて作図に使えません。");
+  refuse(fields_.label(box) + " の「" + shown_in_message(fields_.text(box)) + "」は大きすぎて作図に使えません。");
   return 0.0;
 }
 
 namespace {
+
 thread_local NumericReadLog* current_log = nullptr;
+thread_local bool lenient_reading = false;
+
+bool positive_box(const forms::Form& form, std::string_view box) {
+  for (const auto& b : form.boxes)
+    if (b.name == box) return b.positive;
+  return false;
+}
+
+std::string not_a_number(const Fields& fields, std::string_view box) {
+  return fields.label(box) + " の「" + shown_in_message(fields.text(box)) + "」は数値として読めません。";
+}
+
 }  // namespace
+
+LenientNumberReading::LenientNumberReading() : outer_(lenient_reading) { lenient_reading = true; }
+LenientNumberReading::~LenientNumberReading() { lenient_reading = outer_; }
+bool LenientNumberReading::active() { return lenient_reading; }
+
+// A size the element is built on: 0 or less would draw it collapsed or inside out.
+double Routine::sized(std::string_view box, double value) const {
+  if (value > 0 || lenient_reading || stopped() || !positive_box(fields_.form(), box)) return value;
+  refuse(fields_.label(box) + " の「" + shown_in_message(fields_.text(box)) +
+         "」では作図できません。0 より大きい寸法を入力してください。");
+  return 0.0;
+}
 
 NumericReadLog::NumericReadLog() : outer_(current_log) { current_log = this; }
 NumericReadLog::~NumericReadLog() { current_log = outer_; }
@@ -39,19 +67,30 @@ void Routine::note_number(std::string_view box, double value) const {
 
 double Routine::numeric(std::string_view box) const {
   const std::string& text = fields_.text(box);
-  const double value = numeric_read(text);
-  if (current_log) current_log->record({std::string(box), text, value});
-  note_number(box, value);
-  return checked(box, value);
+  const LeadingNumber read = leading_number(text);
+  if (current_log) current_log->record({std::string(box), text, read.value});
+  if (!read.whole && !lenient_reading) {
+    refuse(not_a_number(fields_, box));
+    return 0.0;
+  }
+  note_number(box, read.value);
+  return sized(box, checked(box, read.value));
+}
+
+void Routine::numeric_unused(std::string_view box) const {
+  const std::string& text = fields_.text(box);
+  const LeadingNumber read = leading_number(text);
+  const auto whole = read.whole ? std::optional<double>(read.value) : text_to_number(text);
+  if (!whole && !lenient_reading) return refuse(not_a_number(fields_, box));
+  sized(box, checked(box, whole.value_or(read.value)));
 }
 
 double Routine::text_number(std::string_view box) {
-  const std::string& text = fields_.text(box);
-  if (const auto value = text_to_number(text)) {
+  if (const auto value = text_to_number(fields_.text(box))) {
     note_number(box, *value);
-    return checked(box, *value);
+    return sized(box, checked(box, *value));
   }
-  stop(fields_.label(box) + " の「" + shown_in_message(text) + "」は数値として読めません。");
+  refuse(not_a_number(fields_, box));
   return 0.0;
 }
 

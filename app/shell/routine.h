@@ -28,12 +28,18 @@ class Routine {
 
   const Fields& fields() const { return fields_; }
 
-  // Numeric read of a box. Any text reads as a number, but one too large to draw with
-  // (see max_drawing_number) stops the routine, naming the box; 0 is returned then.
+  // Numeric read of a box: the number its text begins with. A text that is no number as a
+  // whole ("abc", "", "12abc", "1,800"), one too large to draw with (see max_drawing_number)
+  // and 0 or less in a box the form marks positive (W, H, D) stop the routine, naming the
+  // box; 0 is returned then. Under a LenientNumberReading only the size is refused.
   double numeric(std::string_view box) const;
-  // Text read of a box used as a number. When it is not a number, or one too large, the
-  // routine stops here and 0 is returned (nothing more is added afterwards, so the value
-  // is never sent).
+  // Numeric read of a box whose value is not used (the plan base point reads W as the draw
+  // buttons will): refused only where neither kind of read takes the text as a number (a
+  // draw that text-reads it takes "1,800"), and not recorded in a NumericReadLog.
+  void numeric_unused(std::string_view box) const;
+  // Text read of a box used as a number. When it is not a number, one too large, or 0 or less
+  // in a positive box (not under a LenientNumberReading), the routine stops here and 0 is
+  // returned (nothing more is added afterwards, so the value is never sent).
   double text_number(std::string_view box);
 
   void direct(std::string_view tmpl, const Bindings& b = {});
@@ -56,6 +62,8 @@ class Routine {
  private:
   void add(StepKind kind, std::string text = {});
   double checked(std::string_view box, double value) const;
+  double sized(std::string_view box, double value) const;
+  void refuse(std::string message) const;
   void note_number(std::string_view box, double value) const;
   void send(StepKind kind, std::string_view tmpl, const Bindings& b);
 
@@ -94,6 +102,21 @@ class NumericReadLog {
  private:
   NumericReadLog* outer_;
   std::vector<NumericRead> reads_;
+};
+
+// While one lives on a thread, Routine::numeric reads as the dialogs read before they refused
+// texts that are no number: the number the text begins with, 0 when none ("12abc" 12, "abc"
+// 0), and neither kind of read refuses a size of 0 or less (zumora-cli --lenient). They nest.
+class LenientNumberReading {
+ public:
+  LenientNumberReading();
+  ~LenientNumberReading();
+  LenientNumberReading(const LenientNumberReading&) = delete;
+  LenientNumberReading& operator=(const LenientNumberReading&) = delete;
+  static bool active();
+
+ private:
+  bool outer_;
 };
 
 // True when a layer mode text reads as the number 1 (" 1" and "1.0" do; "abc" does not).

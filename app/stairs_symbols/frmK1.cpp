@@ -56,10 +56,10 @@ constexpr OptionButton diameter_buttons[] = {
 // the buttons stand at their places on the form and carry the group's tooltip themselves.
 constexpr std::string_view side_tooltip = "基点を選択";
 constexpr OptionButton side_buttons[] = {
-    {"", "0", {540, 660, 195, 195}, "-1", side_tooltip},  // above: the centre lies below B
-    {"", "1", {180, 1080, 195, 195}, "0", side_tooltip},  // left
-    {"", "-1", {900, 1080, 195, 195}, "0", side_tooltip},  // right
-    {"", "0", {540, 1440, 195, 195}, "1", side_tooltip},  // below
+    {"", "0", {540, 660, 195, 195}, "-1", side_tooltip, "上"},  // above: the centre lies below B
+    {"", "1", {180, 1080, 195, 195}, "0", side_tooltip, "左"},
+    {"", "-1", {900, 1080, 195, 195}, "0", side_tooltip, "右"},
+    {"", "0", {540, 1440, 195, 195}, "1", side_tooltip, "下"},
 };
 
 constexpr OptionButton layer_buttons[] = {

@@ -40,10 +40,10 @@ constexpr TextBox boxes[] = {
     {"Text5", "1000", {1500, 720, 735, 255}, Align::centre, "階段の長さを記入", false, "長さ"},
     {"Text6", "900", {3120, 1080, 675, 255}, Align::centre, "階段の高さを記入", false, "高さ"},
     {"Text7", "900", {120, 1680, 555, 255}, Align::centre, "手摺高", false, "手摺高"},
-    {"Text1", "180", {3000, 1920, 555, 255}, Align::centre, "蹴上を記入", false, "蹴上"},
+    {"Text1", "180", {3000, 1920, 555, 255}, Align::centre, "蹴上を記入", false, "蹴上", true},
     {"Text3", "5", {270, 2820, 375, 255}, Align::right, "段数を記入", false, "段数"},
     {"Text4", "30", {1560, 2820, 555, 255}, Align::centre, "蹴込を記入", false, "蹴込"},
-    {"Text2", "250", {2460, 2820, 675, 255}, Align::centre, "踏面を記入", false, "踏面"},
+    {"Text2", "250", {2460, 2820, 675, 255}, Align::centre, "踏面を記入", false, "踏面", true},
     {"Text10", "1", {240, 4200, 375, 255}, Align::right, "", true, ""},
     {"Text9", "0", {720, 4200, 375, 255}, Align::right, "", true, ""},
 };

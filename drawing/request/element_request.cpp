@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "catalogue/catalogue_dialogs.h"
+#include "request/dialog_names.h"
 #include "writers/number_format.h"
 #include "shell/field_read.h"
 #include "shell/number_text.h"
@@ -76,7 +77,7 @@ struct FoundFitting {
 
 FoundFitting catalogue_dialog(const ElementRequest& request) {
   const std::string prefix = request.dialog + ": ";
-  if (find_dialog(request.dialog)) return {nullptr, prefix + "--view is for catalogue types (zumora-cli catalogue)"};
+  if (look_up_dialog(request.dialog).dialog) return {nullptr, prefix + "--view is for catalogue types (zumora-cli catalogue)"};
   const catalogue::Catalogue& c = catalogue::active_catalogue();
   const catalogue::FittingType* type = c.find(request.dialog);
   if (!type) {
@@ -150,7 +151,8 @@ std::optional<int> find_choice(const forms::OptionGroup& g, std::string_view cho
   }
   const std::string folded = fold_name(choice);
   for (std::size_t i = 0; i < g.buttons.size(); ++i)
-    if (!g.buttons[i].caption.empty() && fold_name(g.buttons[i].caption) == folded) return static_cast<int>(i);
+    if (const auto caption = forms::caption_or_name(g.buttons[i]); !caption.empty() && fold_name(caption) == folded)
+      return static_cast<int>(i);
   return std::nullopt;
 }
 
@@ -159,7 +161,7 @@ std::string choices_of(const forms::OptionGroup& g) {
   for (std::size_t i = 0; i < g.buttons.size(); ++i) {
     if (!out.empty()) out += ", ";
     out += std::to_string(i);
-    if (!g.buttons[i].caption.empty()) out += " (" + std::string(g.buttons[i].caption) + ")";
+    if (const auto caption = forms::caption_or_name(g.buttons[i]); !caption.empty()) out += " (" + std::string(caption) + ")";
   }
   return out;
 }
@@ -240,8 +242,12 @@ std::vector<ElementRoutines> element_routines(const Dialog& dialog) {
 }
 
 Resolution resolve(const ElementRequest& request) {
-  const Dialog* dialog = find_dialog(request.dialog);
+  const DialogLookup named = look_up_dialog(request.dialog);
+  const Dialog* dialog = named.dialog;
   const std::string prefix = request.dialog + ": ";
+  if (named.candidates.size() > 1)
+    return {{}, prefix + "the name fits several dialogs: " + candidates_text(named.candidates) +
+                    "; name one by its form name or menu entry"};
   const catalogue::CatalogueDialog* fitting = nullptr;
   if (!dialog || request.view) {
     const auto found = catalogue_dialog(request);
@@ -340,7 +346,7 @@ Resolution resolve(const ElementRequest& request) {
   }
 
   if (request.wall) {
-    const wall::WallBoxes* boxes = fitting ? fitting->wall_boxes() : wall::wall_boxes(request.dialog);
+    const wall::WallBoxes* boxes = fitting ? fitting->wall_boxes() : wall::wall_boxes(form.name);
     if (!boxes) return {{}, prefix + "--wall places only the plan dialogs (frmW1_10 ... frmW7_10, frmW1_50, frmW2_50, frmW6_50, frmW6_51) and catalogue types in plan"};
     for (const auto& bv : request.boxes) {
       const std::optional<std::string_view> key_box = fitting ? fitting->box_of(bv.box) : std::nullopt;

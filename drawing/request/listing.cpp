@@ -1,5 +1,6 @@
 #include "request/listing.h"
 
+#include "request/dialog_names.h"
 #include "request/element_request.h"
 
 namespace zumora::exporter {
@@ -37,10 +38,14 @@ std::string describe(const Dialog& d) {
   }
   if (!f.option_groups.empty()) out += "  options:\n";
   for (const auto& g : f.option_groups) {
-    std::string line = "    " + std::string(g.name) + " (" + std::string(g.frame_caption) + ", sets " +
-                       std::string(g.state_box) + "):";
+    // A group without a frame is named by its tooltip ("基点を選択").
+    const std::string_view title = g.frame_caption.empty() ? g.frame_tooltip : g.frame_caption;
+    std::string sets = std::string(g.state_box);
+    if (!g.second_state_box.empty()) sets += ", " + std::string(g.second_state_box);
+    std::string line = "    " + std::string(g.name) + " (" + std::string(title) + ", sets " + sets + "):";
     for (std::size_t i = 0; i < g.buttons.size(); ++i) {
-      line += " " + std::to_string(i) + "=" + (g.buttons[i].caption.empty() ? "-" : std::string(g.buttons[i].caption));
+      const std::string caption(forms::caption_or_name(g.buttons[i]));
+      line += " " + std::to_string(i) + "=" + (caption.empty() ? "-" : caption);
       if (static_cast<int>(i) == g.selected) line += "*";
     }
     out += line + "\n";
@@ -56,9 +61,11 @@ std::string describe(const Dialog& d) {
 }  // namespace
 
 std::string list_dialogs(std::string_view only) {
+  // A name that fits several dialogs lists each of them.
+  const std::vector<const Dialog*> chosen =
+      only.empty() ? std::vector<const Dialog*>(all_dialogs().begin(), all_dialogs().end()) : look_up_dialog(only).candidates;
   std::string out;
-  for (const Dialog* d : all_dialogs()) {
-    if (!only.empty() && fold_name(d->form->name) != fold_name(only)) continue;
+  for (const Dialog* d : chosen) {
     if (!out.empty()) out += "\n";
     out += describe(*d);
   }

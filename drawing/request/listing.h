@@ -1,6 +1,7 @@
 #pragma once
 // `zumora-cli list`: the dialogs with their titles, fields, option groups and draw buttons.
 #include <string>
+#include <string_view>
 
 namespace zumora::exporter {
 

@@ -60,11 +60,28 @@ bool detail::add_rows(RowList (*make)()) {
   return true;
 }
 
+Row lenient(Row row) {
+  row.lenient = true;
+  return row;
+}
+
 const RowList& all_rows() {
   static const RowList rows = [] {
     RowList out;
     for (auto make : makers())
-      for (Row& r : make()) out.push_back(std::move(r));
+      for (Row& r : make()) {
+        std::optional<Row> refused;
+        if (r.lenient) {
+          refused = r;
+          refused->name += "Refused";
+          refused->lenient = refused->live = false;
+          refused->stops = true;
+          refused->expected.clear();
+          refused->features.reset();
+        }
+        out.push_back(std::move(r));
+        if (refused) out.push_back(std::move(*refused));
+      }
     return out;
   }();
   return rows;

@@ -85,6 +85,9 @@ struct Row {
   std::vector<Want> expected = {};  // element frame; empty when the routine stops
   // The routine must stop right after AcActive: nothing is sent, nothing drawn.
   bool stops = false;
+  // Read as zumora-cli --lenient reads (LenientNumberReading): what is no number as the number
+  // it begins with, a size of 0 or less drawn as given.
+  bool lenient = false;
   Releases releases = Releases::both;
   LayerModes layer_modes = LayerModes::both;
   // Draw buttons; LT 2000 also presses the dialog's base-point button first.
@@ -100,6 +103,10 @@ struct Row {
 };
 
 using RowList = std::vector<Row>;
+
+// The row read as zumora-cli --lenient reads. all_rows() adds its twin "<name>Refused", read as
+// typed, which the dialog must refuse before anything is sent.
+Row lenient(Row row);
 
 // Every row of every group, in the order the groups were added.
 const RowList& all_rows();

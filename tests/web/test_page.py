@@ -44,6 +44,11 @@ DRAW = [
     ("frmW2_10 W=123456789.123 --at -98765.4321,7e-12 --angle 359.999999", "scr"),
     # A power of two (2^-44) whose shortest text is the next string up, not the nearest.
     ("frmW6_51 --option LAYER=1", "dxf"),
+    # Numbers typed with the input method on draw as ASCII ones; no number, or a width of 0, is
+    # refused by the dialog in either release.
+    ("frmW1_10 W=２４００ 角度=－３０ --flow lt2000", "dxf"),
+    ("frmW1_10 W=12abc", "dxf"),
+    ("frmW1_10 W=0 --flow lt2000", "dxf"),
     # Refusals: the dialog's own message, an unknown box, bad usage.
     ("frmW1_10 D=abc --flow lt2000", "dxf"),
     ("frmW1_10 Q=1", "dxf"),

@@ -140,17 +140,17 @@ GEOMETRY_ROWS(elevation) {
       // Sliding window: the sliding mark keeps its 400 whatever the width, reaching beyond a
       // narrow opening; sash lengths below zero are sent as computed.
       live(row("frmW1_50_2", "Defaults", {}, sliding_window(1800, 1800))),
-      row("frmW1_50_2", "EmptyHeight", {{"Text2", ""}}, sliding_window(1800, 0)),
+      lenient(row("frmW1_50_2", "EmptyHeight", {{"Text2", ""}}, sliding_window(1800, 0))),
       row("frmW1_50_2", "OddWidth", {{"Text1", "1801"}}, sliding_window(1801, 1800)),
       row("frmW1_50_2", "NarrowerThanMark", {{"Text1", "300"}}, sliding_window(300, 1800)),
       row("frmW1_50_2", "NarrowerThanSashes", {{"Text1", "100"}, {"Text2", "600"}}, sliding_window(100, 600)),
       // Fixed window: the FIX label drawn once and TEXT ended in both releases.
       live(row("frmW2_50_2", "Defaults", {}, fixed_window(1800, 900))),
-      row("frmW2_50_2", "LettersCountAsZero", {{"Text1", "abc"}, {"Text2", "1200"}}, fixed_window(0, 1200)),
+      lenient(row("frmW2_50_2", "LettersCountAsZero", {{"Text1", "abc"}, {"Text2", "1200"}}, fixed_window(0, 1200))),
       // Casement, pivot and double casement.
       live(row("frmW3_50_2", "Defaults", {}, casement_window(800, 900, false))),
       row("frmW3_50_2", "RightHinge", {}, casement_window(800, 900, true), {{"Option1", 1}}),
-      row("frmW3_50_2", "EmptyWidth", {{"Text1", ""}}, casement_window(0, 900, false)),
+      lenient(row("frmW3_50_2", "EmptyWidth", {{"Text1", ""}}, casement_window(0, 900, false))),
       live(row("frmW4_50_2", "Defaults", {}, pivot_window(1200, 1200))),
       row("frmW4_50_2", "OddSizes", {{"Text1", "1201"}, {"Text2", "1199"}}, pivot_window(1201, 1199)),
       live(row("frmW5_50_2", "Defaults", {}, double_casement_window(1200, 1200))),
@@ -173,9 +173,9 @@ GEOMETRY_ROWS(elevation) {
       live(row("frmW8_50_2", "SlidesRight", {}, sliding_door(800, 1800, 1))),
       live(row("frmW8_50_2", "SlidesLeft", {}, sliding_door(800, 1800, -1), {{"Option1", 1}})),
   };
-  // Boxes typed with units or separators count by their leading number.
+  // Boxes typed with units or separators count by their leading number where read leniently.
   for (auto [name, typed, W] : {std::tuple{"WidthWithUnit", "1800mm", 1800.0}, std::tuple{"WidthWithSeparator", "1,800", 1.0}}) {
-    Row r = row("frmW1_50_2", name, {{"Text1", typed}}, sliding_window(W, 1800));
+    Row r = lenient(row("frmW1_50_2", name, {{"Text1", typed}}, sliding_window(W, 1800)));
     r.layer_modes = LayerModes::current_only;
     rows.push_back(std::move(r));
   }

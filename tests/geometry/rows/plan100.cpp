@@ -135,6 +135,12 @@ GEOMETRY_ROWS(plan100) {
   minus.typed.back().second = "-22.5";
   minus.degrees = -22.5;
   rows.push_back(std::move(minus));
+  // Typed with the input method on: full-width digits, minus and period are read as ASCII
+  // ones, and LT 2000 types the wall thickness in ASCII.
+  Row wide = turned_30("frmW1_10", "FullWidthDigits", "２４００", "１８０．５", sliding(2400, 180.5));
+  wide.typed.back().second = "－３０";
+  wide.degrees = -30;
+  rows.push_back(std::move(wide));
   // A wall thickness that is not a number stops both LT 2000 routines before anything is
   // drawn.
   Row not_number = turned_30("frmW1_10", "WallNotNumber", "1800", "abc", {});
@@ -154,7 +160,7 @@ GEOMETRY_ROWS(plan100) {
       width_refused("frmW3_10", "WidthWithUnit", "800mm"),
       // A width with a thousands separator draws at the width the numeric read gives, and
       // the sash still stands on the hinged jamb.
-      row("frmW3_10", "SeparatedWidthRightHinge", {{"Text1", "1,200"}}, casement(1, 180, true), true),
+      lenient(row("frmW3_10", "SeparatedWidthRightHinge", {{"Text1", "1,200"}}, casement(1, 180, true), true)),
 
       defaults("frmW4_10", pivot(1200, 180, false)),
       row("frmW4_10", "RightHinge", {}, pivot(1200, 180, true), true),
@@ -164,12 +170,12 @@ GEOMETRY_ROWS(plan100) {
 
       defaults("frmW5_10", double_casement(1200, 180)),
       row("frmW5_10", "OddWidthTurned30", {{"Text1", "801"}, {"Text3", "30"}}, double_casement(801, 180)),
-      row("frmW5_10", "ZeroWidth", {{"Text1", "0"}}, double_casement(0, 180)),
+      lenient(row("frmW5_10", "ZeroWidth", {{"Text1", "0"}}, double_casement(0, 180))),
 
       defaults("frmW6_10", door(800, 180) + hinged(800, false)),
       row("frmW6_10", "RightHinge", {}, door(800, 180) + hinged(800, true), true),
       row("frmW6_10", "Thickness150", {{"Text2", "150"}}, door(800, 150) + hinged(800, false)),
-      row("frmW6_10", "ThicknessZero", {{"Text2", "0"}}, door(800, 0) + hinged(800, false)),
+      lenient(row("frmW6_10", "ThicknessZero", {{"Text2", "0"}}, door(800, 0) + hinged(800, false))),
       row("frmW6_10", "RightHingeTurned30", {{"Text1", "901"}, {"Text3", "30"}}, door(901, 180) + hinged(901, true), true),
       width_refused("frmW6_10", "WidthWithUnit", "800mm"),
 

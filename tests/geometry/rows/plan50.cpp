@@ -159,8 +159,8 @@ GEOMETRY_ROWS(plan50) {
       turned_30("frmW1_50", "DeepFrameTiled", {{"Text2", "150"}}, sliding(1800, 150, 45), {tiled}),
       // Glass and rails drawn backwards over the stiles.
       turned_30("frmW1_50", "Narrow", {{"Text1", "100"}}, sliding(100, 70, 0)),
-      turned_30("frmW1_50", "NoWidth", {{"Text1", ""}}, sliding(0, 70, 0)),
-      turned_30("frmW1_50", "SeparatedWidthReadsOne", {{"Text1", "1,800"}}, sliding(1, 70, 0)),
+      lenient(turned_30("frmW1_50", "NoWidth", {{"Text1", ""}}, sliding(0, 70, 0))),
+      lenient(turned_30("frmW1_50", "SeparatedWidthReadsOne", {{"Text1", "1,800"}}, sliding(1, 70, 0))),
       turned_30("frmW2_50", "Defaults", {}, fixed(1800, 70, 0)),
       turned_30("frmW2_50", "TiledDeep", {{"Text2", "100"}}, fixed(1800, 100, 45), {tiled}),
       // Stiles D-20 deep drawn inside out.
@@ -172,10 +172,10 @@ GEOMETRY_ROWS(plan50) {
       // The casing boards run from the frame's back towards the front.
       turned_30("frmW6_50", "WallThinnerThanFrame", {{"Text2", "150"}, {"Text5", "100"}},
                 steel_door(800, 150, 100, false)),
-      turned_30("frmW6_50", "NoFrameDepth", {{"Text2", "0"}}, steel_door(800, 0, 205, false)),
+      lenient(turned_30("frmW6_50", "NoFrameDepth", {{"Text2", "0"}}, steel_door(800, 0, 205, false))),
       turned_30("frmW6_51", "Defaults", {}, wooden_door(800, 70, false)),
       turned_30("frmW6_51", "RightHinge", {{"Text1", "900"}}, wooden_door(900, 70, true), {right_hinge}),
-      turned_30("frmW6_51", "NoWall", {{"Text5", "0"}}, wooden_door(800, 0, false)),
+      lenient(turned_30("frmW6_51", "NoWall", {{"Text5", "0"}}, wooden_door(800, 0, false))),
       turned_30("frmW6_51", "SeparatedWidth", {{"Text1", "1,800"}}, wooden_door(1800, 70, false)),
   };
   // A width that is not a number stops both door routines before anything is sent.

@@ -80,9 +80,9 @@ GEOMETRY_ROWS(section) {
   RowList rows = {
       row("Defaults", {}, sliding_section(1800, 70, 1)),
       row("RightWallFace", {}, sliding_section(1800, 70, -1), {{"Option1", 1}}),
-      row("NoFrameDepth", {{"Text2", "0"}}, sliding_section(1800, 0, 1)),
+      lenient(row("NoFrameDepth", {{"Text2", "0"}}, sliding_section(1800, 0, 1))),
       // Sash edges and glass run across the rails; the interior face seen has no length.
-      row("NoHeight", {{"Text1", "0"}}, sliding_section(0, 70, 1)),
+      lenient(row("NoHeight", {{"Text1", "0"}}, sliding_section(0, 70, 1))),
       row("OddSizesRightFace", {{"Text1", "1234.5"}, {"Text2", "83"}}, sliding_section(1234.5, 83, -1),
           {{"Option1", 1}}),
   };

@@ -41,15 +41,15 @@ TEST(FrmW2_10, Draw2000) {
              lt2000(true, {"LINE @0,0 @0,-175 ", "LINE @601,175 @0,-175  ",
                            "LINE @-601,175 @601,0   @0,-175 @-601,0  ", "LINE @0,87.5 @601,0  ",
                            "LINE @-300.5,205 @0,-410  _UCS W "})},
-            {"D in letters counts as 0 (no stop here)",
+            {"D in letters counts as 0 read leniently",
              {{"Text2", "abc"}}, false,
              lt2000(false, {"LINE @0,0 @0,0 ", "LINE @600,0 @0,0  ",
                             "LINE @-600,0 @600,0   @0,0 @-600,0  ", "LINE @0,0 @600,0  ",
-                            "LINE @-300,30 @0,-60  _UCS W "})},
+                            "LINE @-300,30 @0,-60  _UCS W "}), true},
             {"empty W", {{"Text1", ""}}, false,
              lt2000(false, {"LINE @0,0 @0,-180 ", "LINE @0,180 @0,-180  ",
                             "LINE @0,180 @0,0   @0,-180 @0,0  ", "LINE @0,90 @0,0  ",
-                            "LINE @0,210 @0,-420  _UCS W "})},
+                            "LINE @0,210 @0,-420  _UCS W "}), true},
         });
 }
 
@@ -72,7 +72,7 @@ TEST(FrmW2_10, Draw98) {
             {"defaults, current layer", {}, false, lt98(false, "UCS Z 0 ", defaults)},
             {"defaults, designated layers", {}, true, lt98(true, "UCS Z 0 ", defaults)},
             {"angle -22.5", {{"Text3", "-22.5"}}, false, lt98(false, "UCS Z -22.5 ", defaults)},
-            {"angle in letters", {{"Text3", "x"}}, true, lt98(true, "UCS Z 0 ", defaults)},
+            {"angle in letters", {{"Text3", "x"}}, true, lt98(true, "UCS Z 0 ", defaults), true},
             {"W 1801, D 175",
              {{"Text1", "1801"}, {"Text2", "175"}}, false,
              lt98(false, "UCS Z 0 ",
@@ -88,8 +88,9 @@ TEST(FrmW2_10, BasePoint2000) {
         {
             {"defaults", {}, false, base("UCS Z 0")},
             {"angle 45.25", {{"Text3", "45.25"}}, false, base("UCS Z 45.25")},
+            {"D typed full-width reads as its digits", {{"Text2", "１８０"}}, false, base("UCS Z 0")},
             {"D not a number: nothing sent",
-             {{"Text2", "１８０"}}, false, list({}, "Ｄ：壁厚 の「１８０」は数値として読めません。")},
+             {{"Text2", "１８０ｍｍ"}}, false, list({}, "Ｄ：壁厚 の「１８０ｍｍ」は数値として読めません。")},
         });
 }
 

@@ -6,6 +6,11 @@
 
 #include "plan100_streams.h"
 
+#include <optional>
+#include <string_view>
+
+#include "shell/routine.h"
+
 namespace zumora {
 namespace {
 
@@ -129,6 +134,12 @@ TEST(Plan100Swings, HingeSidesDecimalsAndZero) {
   for (const Case& c : cases) {
     for (const char* button : {"Command3", "Command8"}) {
       SCOPED_TRACE(std::string(c.dialog) + " " + button + " " + c.entries[0].box + "=" + c.entries[0].text);
+      // A size of 0 is drawn as given only when read leniently (zumora-cli --lenient).
+      std::optional<LenientNumberReading> lenient;
+      if (c.entries[0].text == std::string_view("0")) {
+        EXPECT_TRUE(run_button(c.dialog, button, c.entries, true).stopped());
+        lenient.emplace();
+      }
       const StepList list = run_button(c.dialog, button, c.entries, true);
       ASSERT_FALSE(list.stopped()) << list.error;
       EXPECT_EQ(last_element_command(list), c.last);
@@ -151,9 +162,14 @@ TEST(Plan100Swings, AWidthThatIsNotANumberStopsBeforeTheFirstCommand) {
       }
     }
   }
-  // The windows and doors without a hinge read the width as a number and never stop.
-  for (const char* dialog : {"frmW5_10", "frmW7_10"})
+  // The windows and doors without a hinge read the width numerically: they stop alike, but
+  // read leniently take the number it begins with.
+  for (const char* dialog : {"frmW5_10", "frmW7_10"}) {
+    EXPECT_EQ(dump(run_button(dialog, "Command3", {{"Text1", "800mm"}}, false)),
+              dump(steps({activate}, "Ｗ：有効幅 の「800mm」は数値として読めません。")));
+    const LenientNumberReading lenient;
     EXPECT_FALSE(run_button(dialog, "Command3", {{"Text1", "800mm"}}, false).stopped()) << dialog;
+  }
 }
 
 }  // namespace

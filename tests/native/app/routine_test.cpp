@@ -127,6 +127,7 @@ TEST_F(RoutineTest, SimpleFlowsNeitherTurnTheUcsNorRestoreIt) {
 TEST_F(RoutineTest, PlanFlowsTurnTheUcsAndAppendTheWorldUcsToTheLastCommand) {
   const flows::DialogFrame plan{flows::Variant::plan, "Text5"};
   fields.set("Text3", "30deg");
+  const LenientNumberReading lenient;  // "30deg" read as the 30 it begins with
   EXPECT_EQ(dump(flows::base_point_2000(fields, plan)),
             dump(steps({script("UCS Z 30"), activate, direct("Id ")})));
   EXPECT_EQ(dump(flows::draw_2000(fields, plan, one_line())),

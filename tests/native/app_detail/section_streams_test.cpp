@@ -3,9 +3,12 @@
 // D (decimals the geometry alone cannot tell from their rounded neighbours), and the mirror.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 
 #include "run_routine.h"
+#include "shell/routine.h"
 
 namespace zumora {
 namespace {
@@ -75,6 +78,8 @@ struct Sent {
   std::vector<Click> clicks;
   std::vector<Typed> typed;
   std::vector<std::string> texts;  // handed over by both draw routines
+  // A size of 0: drawn as given only when read leniently (zumora-cli --lenient), else refused.
+  bool lenient = false;
 };
 
 TEST(SectionStreams, TextsSentForTypedSizesAndTheWallFace) {
@@ -87,14 +92,19 @@ TEST(SectionStreams, TextsSentForTypedSizesAndTheWallFace) {
            "LINE @0,0 @0,10 @0,0 @-16,0 @0,0 @0,12.5  LINE @10,-12.5 @0,12.5 @0,0 @-19.91666667,2 @0,0 @9.5,9.5 @0,0 "
            "@0,48  LINE @0,-22 @0.416666666,0  LINE @-6,-35 @6,0 @0,0 @0,45 @0,0 @20,0  LINE @-9.25,-46.4688 @0,23.4688  ",
            "LINE @2.25,-16 @0,104  LINE @0,0 @-9.5,0  LINE @0,0 @0,-88  LINE @0,0 @9.5,0  LINE @-9.5,88 @-9.5,0  "
-           "LINE @0,0 @0,-70  LINE @9.5,17 @-9.5,0  "}},
+           "LINE @0,0 @0,-70  LINE @9.5,17 @-9.5,0  "}, true},
       {"window height 0", {}, {{"Text1", "0"}}, {
            "LINE @0,-17 @0,105  LINE @25.5,0 @0,-105  LINE @25.5,0 @0,105  ",
-           "LINE @-25.75,-112.5 @0,47.5  LINE @70,0 @0,0  LINE @20,0 @0,15  "}},
+           "LINE @-25.75,-112.5 @0,47.5  LINE @70,0 @0,0  LINE @20,0 @0,15  "}, true},
   };
   for (const Sent& c : cases) {
     for (const char* button : {"Command3", "Command8"}) {
       SCOPED_TRACE(std::string(c.name) + " " + button);
+      std::optional<LenientNumberReading> lenient;
+      if (c.lenient) {
+        EXPECT_TRUE(run_routine("frmW1_50_3", button, c.clicks, c.typed).stopped());
+        lenient.emplace();
+      }
       const StepList steps = run_routine("frmW1_50_3", button, c.clicks, c.typed);
       EXPECT_FALSE(steps.stopped()) << steps.error;
       for (const std::string& text : c.texts) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "run_routine.h"
+#include "shell/routine.h"
 
 namespace zumora {
 namespace {
@@ -232,9 +234,11 @@ TEST(DetailPlanStreams, TextsSentForTypedSizesAndOptions) {
   }
 }
 
-// A width that is not a number stops both door routines right after AcActive; the other
-// boxes never stop them. The base-point button stops only on a frame depth that is not a
-// number, and the wooden door's reads its layer mode there, so it never stops.
+// A width that is not a number stops both door routines right after AcActive, whatever the
+// reading. The angle (LT 98) and the wall thickness stop them too, unless read leniently (as the
+// dialogs read before they refused: zumora-cli --lenient). The base-point button stops on a
+// frame depth that is not a number, and on a width that is none in either reading; the
+// wooden door's reads its layer mode there, so read leniently it never stops.
 TEST(DetailPlanStreams, WhereTheRoutinesStop) {
   for (const char* dialog : {"frmW6_50", "frmW6_51"}) {
     for (const char* button : {"Command3", "Command8"}) {
@@ -242,15 +246,27 @@ TEST(DetailPlanStreams, WhereTheRoutinesStop) {
       const StepList letters = run_routine(dialog, button, {}, {{"Text1", "abc"}});
       EXPECT_EQ(dump(letters), dump(list({{activate}}, "Ｗ：有効幅 の「abc」は数値として読めません。")));
       EXPECT_TRUE(run_routine(dialog, button, {}, {{"Text1", ""}}).stopped());
+      if (std::string_view(button) == "Command8") {  // LT 2000's draw leaves the angle to the base point
+        const StepList angle = run_routine(dialog, button, {}, {{"Text3", "abc"}});
+        EXPECT_EQ(dump(angle), dump(list({{activate}}, "角度 の「abc」は数値として読めません。")));
+      }
+      EXPECT_TRUE(run_routine(dialog, button, {}, {{"Text5", "0"}}).stopped());
+      const LenientNumberReading lenient;
+      EXPECT_TRUE(run_routine(dialog, button, {}, {{"Text1", ""}}).stopped());
       EXPECT_FALSE(run_routine(dialog, button, {}, {{"Text3", "abc"}, {"Text5", "abc"}}).stopped());
     }
   }
   const auto base = [](const char* dialog, std::vector<Typed> typed) { return run_routine(dialog, "Command7", {}, typed); };
   EXPECT_EQ(dump(base("frmW6_50", {{"Text2", "abc"}})), dump(list({}, "Ｄ：見込寸法 の「abc」は数値として読めません。")));
   EXPECT_EQ(dump(base("frmW1_50", {{"Text2", ""}})), dump(list({}, "Ｄ：見込寸法 の「」は数値として読めません。")));
+  EXPECT_EQ(dump(base("frmW6_51", {{"Text1", "abc"}, {"Text3", "15"}})), dump(list({}, "Ｗ：有効幅 の「abc」は数値として読めません。")));
+  EXPECT_EQ(dump(base("frmW6_51", {{"Text1", "1,800"}, {"Text3", "15"}})),
+            dump(list({{script("UCS Z 15"), activate, direct("Id ")}})))
+      << "the draw buttons take 1,800 as 1800";
+  EXPECT_EQ(dump(base("frmW2_50", {{"Text3", "-90"}})), dump(list({{script("UCS Z -90"), activate, direct("Id ")}})));
+  const LenientNumberReading lenient;
   EXPECT_EQ(dump(base("frmW6_51", {{"Text1", "abc"}, {"Text5", "abc"}, {"Text3", "15"}})),
             dump(list({{script("UCS Z 15"), activate, direct("Id ")}})));
-  EXPECT_EQ(dump(base("frmW2_50", {{"Text3", "-90"}})), dump(list({{script("UCS Z -90"), activate, direct("Id ")}})));
 }
 
 }  // namespace

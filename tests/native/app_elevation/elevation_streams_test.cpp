@@ -3,11 +3,14 @@
 // the texts that decide whether a command is left running.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <map>
 #include <string>
 #include <vector>
 
 #include "run_routine.h"
+#include "shell/routine.h"
 
 namespace zumora {
 namespace {
@@ -118,7 +121,10 @@ TEST(ElevationStreams, SlidingWindowLt98AsTheDraftingRulesGiveIt) {
 
 TEST(ElevationStreams, ReleaseDependentTexts) {
   // The outline's first side: by script its line end closes LINE; direct it needs the spaces.
+  // (An empty height, read leniently, shows it with both points at the last point.)
+  std::optional<LenientNumberReading> lenient(std::in_place);
   const StepList w1_2000 = run("frmW1_50_2", "Command3", false, {}, {{"Text2", ""}});
+  lenient.reset();
   ASSERT_GE(w1_2000.steps.size(), 4u);
   EXPECT_EQ(w1_2000.steps[3], script("LINE @0,0 @0,0 "));
   const StepList w7_2000 = run("frmW7_50_2", "Command3", false);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "run_routine.h"
+#include "shell/routine.h"
 
 namespace zumora {
 namespace {
@@ -203,8 +204,15 @@ TEST(FrmK1, BasePoint2000IsTheSimpleVariant) {
 
 // The scale and radius boxes are numeric reads: whatever they hold, nothing stops.
 TEST(FrmK1, HiddenBoxesReadAsTheirKindsSay) {
-  EXPECT_EQ(run_routine("frmK1", "Command7", {}, {{"Text5", "abc"}, {"Text6", ""}}).steps.at(3),
-            direct("TEXT J M @0,0 0 0 AW\r\r"));
+  // The scale and the radius are numeric reads: what is no number stops the routine, and read
+  // leniently (zumora-cli --lenient) counts as 0.
+  EXPECT_EQ(dump(run_routine("frmK1", "Command7", {}, {{"Text5", "abc"}})),
+            dump(list({{activate}}, "Text5 の「abc」は数値として読めません。")));
+  {
+    const LenientNumberReading lenient;
+    EXPECT_EQ(run_routine("frmK1", "Command7", {}, {{"Text5", "abc"}, {"Text6", ""}}).steps.at(3),
+              direct("TEXT J M @0,0 0 0 AW\r\r"));
+  }
   // The direction boxes are text reads: anything but a number stops before the first command.
   const StepList stopped = run_routine("frmK1", "Command3", {}, {{"Text7", "x"}});
   EXPECT_EQ(dump(stopped), dump(list({{activate}}, "Text7 の「x」は数値として読めません。")));

@@ -1,7 +1,10 @@
 // The stair section's routines, step by step, against the drafting rules' streams.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "run_routine.h"
+#include "shell/routine.h"
 
 namespace zumora {
 namespace {
@@ -49,6 +52,8 @@ struct Case {
   std::vector<Click> clicks;
   std::vector<Typed> typed;
   Stair stair;
+  // Drawn so only when read leniently (zumora-cli --lenient); read as typed, refused.
+  bool lenient = false;
 };
 
 const Stair defaults{"LINE @30,0  ", 5, "@-30,180  ", "@280,0  ", "LINE @-280,900 @-1000,-720  "};
@@ -64,7 +69,7 @@ const std::vector<Case> cases = {
      {}, {{"Text3", "0"}}, {"LINE @30,0  ", 0, "", "", "LINE @-280,900 @250,180  "}},
     {"N 0 right-down",
      {right_down}, {{"Text3", "0"}}, {"LINE @-30,0  ", 0, "", "", "LINE @280,900 @-250,180  "}},
-    {"N empty reads 0", {}, {{"Text3", ""}}, {"LINE @30,0  ", 0, "", "", "LINE @-280,900 @250,180  "}},
+    {"N empty reads 0", {}, {{"Text3", ""}}, {"LINE @30,0  ", 0, "", "", "LINE @-280,900 @250,180  "}, true},
     {"N -3: no step", {}, {{"Text3", "-3"}}, {"LINE @30,0  ", 0, "", "", "LINE @-280,900 @1000,720  "}},
     {"N 4.5: four steps, the handrail over 3.5 goings",
      {}, {{"Text3", "4.5"}}, {"LINE @30,0  ", 4, "@-30,180  ", "@280,0  ", "LINE @-280,900 @-875,-630  "}},
@@ -80,7 +85,7 @@ const std::vector<Case> cases = {
      {}, {{"Text1", "172.5"}, {"Text2", "255.5"}, {"Text3", "7"}, {"Text4", "25"}, {"Text7", "850"}},
      {"LINE @25,0  ", 7, "@-25,172.5  ", "@280.5,0  ", "LINE @-280.5,850 @-1533,-1035  "}},
     {"boxes read numerically: 180mm, 5段",
-     {}, {{"Text1", "180mm"}, {"Text3", "5段"}}, defaults},
+     {}, {{"Text1", "180mm"}, {"Text3", "5段"}}, defaults, true},
     {"the converters' boxes are not read", {}, {{"Text5", "abc"}, {"Text6", ""}}, defaults},
 };
 
@@ -90,6 +95,11 @@ TEST(FrmStar, Draw2000AndDraw98) {
       SCOPED_TRACE(std::string(lt98 ? "LT98 " : "LT2000 ") + c.name);
       bool l = false;
       for (const Click& k : c.clicks) l = l || (k.group == "Option2" && k.index == 1);
+      std::optional<LenientNumberReading> lenient;
+      if (c.lenient) {
+        EXPECT_EQ(run_routine("frmStar", lt98 ? "Command10" : "Command3", c.clicks, c.typed).steps, list({{activate}}).steps);
+        lenient.emplace();
+      }
       const StepList actual = run_routine("frmStar", lt98 ? "Command10" : "Command3", c.clicks, c.typed);
       EXPECT_EQ(dump(actual), dump(routine(lt98, l, c.stair)));
     }

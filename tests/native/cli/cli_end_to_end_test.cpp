@@ -16,6 +16,7 @@
 #include "cli_test_support.h"
 #include "writers/drawing_export.h"
 #include "export_job.h"
+#include "platform/text_codec.h"
 #include "request/json_reader.h"
 #include "writers/output_file.h"
 #include "writers/script_export.h"
@@ -41,6 +42,21 @@ TEST(Cli, HelpListAndUsageErrors) {
   EXPECT_EQ(one.code, 0);
   EXPECT_EQ(one.out.find("frmW1_10"), std::string::npos);
   EXPECT_NE(one.out.find("frmW2_10"), std::string::npos);
+
+  // By the names users know: a shared name lists each dialog it fits; captionless buttons by
+  // where they stand, a frameless group by its tooltip.
+  const CliRun shared = run_cli(tmp, utf8(u8"list 引違窓"));
+  EXPECT_EQ(shared.code, 0) << shared.err;
+  for (const char* form : {"frmW1_10  ", "frmW1_50  ", "frmW1_50_2  "}) EXPECT_NE(shared.out.find(form), std::string::npos) << form;
+  EXPECT_EQ(shared.out.find("frmW2_10"), std::string::npos);
+  const CliRun symbols = run_cli(tmp, utf8(u8"list 建築記号"));
+  EXPECT_NE(symbols.out.find(utf8(u8"Option3 (基点を選択, sets Text7, Text8): 0=上* 1=左 2=右 3=下")), std::string::npos)
+      << symbols.out;
+  EXPECT_EQ(symbols.out.find("=-"), std::string::npos) << "every choice by a caption";
+  const CliRun menu_entry = run_cli(tmp, utf8(u8"draw '1/100 引違窓' W=2400 -o menu.dxf"));
+  EXPECT_EQ(menu_entry.code, 0) << menu_entry.err;
+  ASSERT_EQ(run_cli(tmp, "draw frmW1_10 W=2400 -o form.dxf").code, 0);
+  EXPECT_EQ(read_file(tmp.file("menu.dxf")), read_file(tmp.file("form.dxf")));
 
   EXPECT_EQ(run_cli(tmp, "").code, 2);
   EXPECT_EQ(run_cli(tmp, "paint frmW1_10").code, 2);
@@ -371,46 +387,122 @@ TEST(Cli, RefusedValuesAreEchoedCutAndBoxesNamedByTheirLabels) {
   EXPECT_NE(w.err.find(utf8(u8"Ｗ：有効幅 の「1e308」は大きすぎて作図に使えません。")), std::string::npos) << w.err;
 }
 
-// A number box reads the number its text begins with, 0 when it begins with none; where that
-// is not what the whole text says, draw and batch warn, and --strict refuses. A box the
-// dialog reads as a whole number (D in LT 2000) takes "1,200" as 1200: nothing to warn of.
-TEST(Cli, NumberBoxesReadOtherwiseThanTheirTextAreWarnedOfAndStrictRefuses) {
+// Numbers as a drafter types them, in each front end: the dialog's own routine (what the GUI
+// and the page run) and zumora-cli, by default (and --strict, its synonym) and with --lenient,
+// which reads as the dialogs did before they refused. Full-width digits draw what ASCII ones
+// draw; a text that is no number, and a size of 0 or less, are refused by the dialog in both
+// releases, naming the box by its label. A box the dialog reads as a whole number (D in LT 2000)
+// takes "1,200" as 1200.
+TEST(Cli, TypedNumbersInEachFrontEnd) {
   TempFolder tmp;
+  const std::string not_a_number = utf8(u8"」は数値として読めません。");
+  const std::string not_positive = utf8(u8"」では作図できません。0 より大きい寸法を入力してください。");
   const struct {
-    std::string words;
-    std::string warning;  // "" when none is due
+    std::string box, text;
+    std::string flow;      // "lt98" or "lt2000"
+    std::string refusal;   // the dialog's message; "" when it draws
+    std::string lenient;   // --lenient's warning ("" none); drawn either way
+    std::string drawn_as;  // the ASCII text that draws the same bytes, where it draws
   } cases[] = {
-      {"W=abc", "frmW1_10: W=abc is read as 0, as the dialog reads it"},
-      {"W=", "frmW1_10: W= is read as 0, as the dialog reads it"},
-      {"W=1,200", "frmW1_10: W=1,200 is read as 1, as the dialog reads it"},
-      {utf8(u8"W=８００"), utf8(u8"frmW1_10: W=８００ is read as 0, as the dialog reads it")},
-      {"W=12abc", "frmW1_10: W=12abc is read as 12, as the dialog reads it"},
-      {utf8(u8"有効幅=12abc"), utf8(u8"frmW1_10: 有効幅=12abc is read as 12, as the dialog reads it")},
-      // A box named by its form name is told by its label.
-      {"Text1=abc", utf8(u8"frmW1_10: Ｗ：有効幅=abc is read as 0, as the dialog reads it")},
-      {"W=1800", ""},
-      {"W=' 1200 '", ""},
-      {"D=1,200 --flow lt2000", ""},
+      {"W", utf8(u8"２４００"), "lt98", "", "", "2400"},
+      {"W", utf8(u8"２４００"), "lt2000", "", "", "2400"},
+      {"D", utf8(u8"　１８０．５　"), "lt2000", "", "", "180.5"},
+      {"D", utf8(u8"１８０"), "lt98", "", "", "180"},
+      {"Text3", utf8(u8"－３０"), "lt98", "", "", "-30"},
+      {"Text3", utf8(u8"－３０"), "lt2000", "", "", "-30"},
+      {"Text3", "0", "lt98", "", "", "0"},  // an angle may be 0 or below
+      {"W", "abc", "lt98", utf8(u8"Ｗ：有効幅 の「abc") + not_a_number, "W=abc is read as 0, as the dialog reads it", ""},
+      // A box named by its form name is told by its label in the warning too.
+      {"Text1", "abc", "lt98", utf8(u8"Ｗ：有効幅 の「abc") + not_a_number,
+       utf8(u8"Ｗ：有効幅=abc is read as 0, as the dialog reads it"), ""},
+      {"W", "abc", "lt2000", utf8(u8"Ｗ：有効幅 の「abc") + not_a_number, "W=abc is read as 0, as the dialog reads it", ""},
+      {"W", "", "lt98", utf8(u8"Ｗ：有効幅 の「") + not_a_number, "W= is read as 0, as the dialog reads it", ""},
+      {"W", "1,200", "lt98", utf8(u8"Ｗ：有効幅 の「1,200") + not_a_number, "W=1,200 is read as 1, as the dialog reads it", ""},
+      {"W", "12abc", "lt2000", utf8(u8"Ｗ：有効幅 の「12abc") + not_a_number, "W=12abc is read as 12, as the dialog reads it", ""},
+      {utf8(u8"有効幅"), "12abc", "lt98", utf8(u8"Ｗ：有効幅 の「12abc") + not_a_number,
+       utf8(u8"有効幅=12abc is read as 12, as the dialog reads it"), ""},
+      {"W", utf8(u8"２，４００"), "lt98", utf8(u8"Ｗ：有効幅 の「２，４００") + not_a_number,
+       utf8(u8"W=２，４００ is read as 2, as the dialog reads it"), ""},
+      {"D", "180mm", "lt98", utf8(u8"Ｄ：壁厚 の「180mm") + not_a_number, "D=180mm is read as 180, as the dialog reads it", ""},
+      {"D", "abc", "lt2000", utf8(u8"Ｄ：壁厚 の「abc") + not_a_number, "", ""},  // refused by its text read either way
+      {"W", "0", "lt98", utf8(u8"Ｗ：有効幅 の「0") + not_positive, "", ""},
+      {"W", "-900", "lt2000", utf8(u8"Ｗ：有効幅 の「-900") + not_positive, "", ""},
+      {"W", utf8(u8"－９００"), "lt98", utf8(u8"Ｗ：有効幅 の「－９００") + not_positive, "", ""},
+      {"D", "0", "lt98", utf8(u8"Ｄ：壁厚 の「0") + not_positive, "", ""},
+      {"D", "-180", "lt2000", utf8(u8"Ｄ：壁厚 の「-180") + not_positive, "", ""},
+      {"W", "1800", "lt98", "", "", "1800"},
+      {"W", " 1200 ", "lt98", "", "", "1200"},
+      {"D", "1,200", "lt2000", "", "", "1200"},
   };
+  const Dialog* dialog = find_dialog("frmW1_10");
+  ASSERT_NE(dialog, nullptr);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.words);
-    const CliRun r = run_cli(tmp, "draw frmW1_10 " + c.words + " -o out.dxf");
-    EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.err, c.warning.empty() ? "" : "zumora-cli: warning: " + c.warning + "\n");
-    fs::remove(tmp.file("out.dxf"));
-    const CliRun strict = run_cli(tmp, "draw frmW1_10 " + c.words + " --strict -o out.dxf");
-    EXPECT_EQ(strict.code, c.warning.empty() ? 0 : 1) << strict.err;
-    EXPECT_EQ(fs::exists(tmp.file("out.dxf")), c.warning.empty()) << "nothing written when refused";
-    if (!c.warning.empty()) {
-      EXPECT_NE(strict.err.find(c.warning), std::string::npos) << strict.err;
+    const std::string word = "'" + c.box + "=" + c.text + "' --flow " + c.flow;
+    SCOPED_TRACE(word);
+    const bool refused = !c.refusal.empty();
+    // The dialog, as the GUI and the page press its button (LT 2000: base point, then draw).
+    Fields fields(*dialog->form);
+    const std::string box = c.box == "W" || c.box == utf8(u8"有効幅") ? "Text1" : c.box == "D" ? "Text2" : c.box;
+    ASSERT_TRUE(fields.set(box, utf8_to_cp932(c.text).value()));
+    const bool lt98 = c.flow == "lt98";
+    StepList steps = dialog->routine(lt98 ? forms::ButtonRole::draw_98 : forms::ButtonRole::base_point_2000)(fields);
+    if (!lt98 && !steps.stopped()) steps = dialog->routine(forms::ButtonRole::draw_2000)(fields);
+    EXPECT_EQ(steps.stopped(), refused) << steps.error;
+    if (refused) {
+      EXPECT_EQ(cp932_to_utf8(steps.error), c.refusal);
+    }
+
+    // zumora-cli: refused by default and with --strict, nothing written; drawn, the bytes the
+    // ASCII text draws.
+    std::string ascii;
+    if (!refused) {
+      const CliRun r = run_cli(tmp, "draw frmW1_10 '" + c.box + "=" + c.drawn_as + "' --flow " + c.flow + " -o ascii.dxf");
+      ASSERT_EQ(r.code, 0) << r.err;
+      ascii = read_file(tmp.file("ascii.dxf"));
+    }
+    for (const char* reading : {"", " --strict"}) {
+      const CliRun r = run_cli(tmp, "draw frmW1_10 " + word + reading + " -o out.dxf");
+      EXPECT_EQ(r.code, refused ? 1 : 0) << r.err;
+      EXPECT_EQ(fs::exists(tmp.file("out.dxf")), !refused);
+      EXPECT_EQ(r.err, refused ? "zumora-cli: frmW1_10: " + c.refusal + "\n" : "") << reading;
+      if (!refused) {
+        EXPECT_EQ(read_file(tmp.file("out.dxf")), ascii) << "drawn as " << c.drawn_as << reading;
+      }
+      fs::remove(tmp.file("out.dxf"));
+    }
+    // --lenient: the old reading, with a warning of what was read; a text read still refuses.
+    const bool lenient_refuses = refused && c.lenient.empty() && c.refusal.find(not_a_number) != std::string::npos;
+    const CliRun lenient = run_cli(tmp, "draw frmW1_10 " + word + " --lenient -o out.dxf");
+    EXPECT_EQ(lenient.code, lenient_refuses ? 1 : 0) << lenient.err;
+    if (!lenient_refuses) {
+      EXPECT_EQ(lenient.err, c.lenient.empty() ? "" : "zumora-cli: warning: frmW1_10: " + c.lenient + "\n");
     }
     fs::remove(tmp.file("out.dxf"));
   }
-  // A batch names the element too, and --strict refuses the whole drawing.
-  const CliRun batch = run_cli(tmp, "batch - --strict -o out.dxf", "frmW1_10 W=1800\nfrmW2_10 W=9x\n");
+  // A text the dialog reads whole but with blanks inside ("1 200" as 1200) is drawn by the
+  // dialog; zumora-cli refuses it unless --lenient, as --strict did.
+  const CliRun blanks = run_cli(tmp, "draw frmW1_10 'W=1 200' -o out.dxf");
+  EXPECT_EQ(blanks.code, 1);
+  EXPECT_NE(blanks.err.find("frmW1_10: W=1 200 is read as 1200, as the dialog reads it"), std::string::npos) << blanks.err;
+  EXPECT_EQ(run_cli(tmp, "draw frmW1_10 'W=1 200' --lenient -o out.dxf").code, 0);
+  fs::remove(tmp.file("out.dxf"));
+
+  // A catalogue type's boxes read full-width digits too, and refuse what is no number.
+  ASSERT_EQ(run_cli(tmp, utf8(u8"draw hikichigai-door W=２４００ -o wide.dxf")).code, 0);
+  ASSERT_EQ(run_cli(tmp, "draw hikichigai-door W=2400 -o ascii.dxf").code, 0);
+  EXPECT_EQ(read_file(tmp.file("wide.dxf")), read_file(tmp.file("ascii.dxf")));
+  const CliRun type_refused = run_cli(tmp, "draw hikichigai-door W=12abc -o out.dxf");
+  EXPECT_EQ(type_refused.code, 1);
+  EXPECT_NE(type_refused.err.find(utf8(u8"の「12abc」は数値として読めません。")), std::string::npos) << type_refused.err;
+
+  // A batch is refused whole for one bad element, which it names.
+  const CliRun batch = run_cli(tmp, "batch - -o out.dxf", "frmW1_10 W=1800\nfrmW2_10 W=9x\n");
   EXPECT_EQ(batch.code, 1);
-  EXPECT_NE(batch.err.find("frmW2_10: W=9x is read as 9"), std::string::npos) << batch.err;
+  EXPECT_EQ(batch.err, "zumora-cli: element 2: frmW2_10: " + utf8(u8"Ｗ：有効幅 の「9x") + not_a_number + "\n");
   EXPECT_FALSE(fs::exists(tmp.file("out.dxf")));
+  const CliRun lenient_batch = run_cli(tmp, "batch - --lenient -o out.dxf", "frmW1_10 W=1800\nfrmW2_10 W=9x\n");
+  EXPECT_EQ(lenient_batch.code, 0);
+  EXPECT_NE(lenient_batch.err.find("frmW2_10: W=9x is read as 9"), std::string::npos) << lenient_batch.err;
 }
 
 TEST(Cli, VersionIsTheProgramsOwn) {

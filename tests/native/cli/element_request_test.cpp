@@ -96,6 +96,64 @@ TEST(Resolve, ElementsOfADialogWithSeveralDrawButtons) {
   }
 }
 
+// A dialog by the names users know: form name, MAIN's menu entry or one of its words, the
+// element's name in the caption; one several dialogs share lists them instead.
+TEST(Resolve, DialogsByTheirNamesAndAmbiguousNamesListTheCandidates) {
+  const struct {
+    const char* name;
+    const char* dialog;  // "" when refused
+    const char* says;
+  } cases[] = {
+      {"frmW1_10", "frmW1_10", ""},
+      {"FRMW1_10", "frmW1_10", ""},
+      {"1/100 引違窓", "frmW1_10", ""},
+      {"1/50 片開き扉(SD)", "frmW6_50", ""},
+      {"片開き扉(WD)", "frmW6_51", ""},
+      {"引違窓 姿図", "frmW1_50_2", ""},
+      {"片引扉", "frmW8_50_2", ""},
+      {"引き戸", "frmW8_50_2", ""},
+      {"階段", "frmStar", ""},
+      {"建築記号", "frmK1", ""},
+      {"引き違窓 断面図", "frmW1_50_3", ""},
+      {"引違窓", "", "引違窓: the name fits several dialogs: frmW1_10 (1/100 引違窓), frmW1_50 (1/50 引違窓), "
+                     "frmW1_50_2 (引違窓 姿図); name one by its form name or menu entry"},
+      {"回転窓", "", "frmW4_10 (1/100 回転窓), frmW4_50_2 (回転窓 姿図)"},
+      {"1/100", "", "frmW1_10 (1/100 引違窓), frmW2_10 (1/100 FIX窓)"},
+      {"引違", "", "unknown dialog \"引違\""},
+  };
+  for (const auto& c : cases) {
+    const Resolution r = resolve(words({c.name}));
+    if (*c.dialog) {
+      ASSERT_TRUE(r.element) << c.name << ": " << r.error;
+      EXPECT_EQ(r.element->dialog->form->name, std::string_view(c.dialog)) << c.name;
+    } else {
+      EXPECT_FALSE(r.element) << c.name;
+      EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+    }
+  }
+  // Placed on a wall by the menu entry: the plan dialog's own boxes take the placement.
+  const Resolution placed = resolve(words({"1/100 引違窓", "--wall", "0,0", "1000,0", "0,-180"}));
+  ASSERT_TRUE(placed.element) << placed.error;
+  EXPECT_EQ(placed.element->fields.text("Text2"), "180");
+}
+
+// Buttons that show no caption are chosen by where they stand, as the listing names them.
+TEST(Resolve, CaptionlessOptionButtonsByTheirNames) {
+  const struct {
+    const char* choice;
+    const char* x;
+    const char* y;
+  } cases[] = {{"上", "0", "-1"}, {"左", "1", "0"}, {"右", "-1", "0"}, {"下", "0", "1"}, {"3", "0", "1"}};
+  for (const auto& c : cases) {
+    const Resolution r = resolve(words({"frmK1", "--option", std::string("Option3=") + c.choice}));
+    ASSERT_TRUE(r.element) << c.choice << ": " << r.error;
+    EXPECT_EQ(r.element->fields.text("Text7"), c.x) << c.choice;
+    EXPECT_EQ(r.element->fields.text("Text8"), c.y) << c.choice;
+  }
+  const Resolution bad = resolve(words({"frmK1", "--option", "Option3=中"}));
+  EXPECT_NE(bad.error.find("(choices: 0 (上), 1 (左), 2 (右), 3 (下))"), std::string::npos) << bad.error;
+}
+
 TEST(Resolve, RefusalsSayWhatIsWrongAndWhatWouldDo) {
   const struct {
     std::vector<std::string> words;

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "shell/dialog.h"
 #include "shell/executor.h"
 #include "shell/field_read.h"
+#include "shell/routine.h"
 #include "shell/wall_placement.h"
 #include <cadline/cad.h>
 
@@ -432,6 +434,8 @@ TEST_P(GeometrySuite, DrawsItsElement) {
   const Dialog* d = dialog_for(row);
   ASSERT_NE(d, nullptr) << row.dialog;
   const Fields fields = fields_for(*d, row, run.designated);
+  std::optional<LenientNumberReading> lenient;
+  if (row.lenient) lenient.emplace();
   if (row.wall) {
     draws_on_wall(run, *d, fields);
     return;

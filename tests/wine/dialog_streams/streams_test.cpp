@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "shell/dialog.h"
 #include "shell/executor.h"
 #include "shell/fields.h"
+#include "shell/routine.h"
 #include "standin_cad.h"
 #include "window_search.h"
 
@@ -183,6 +185,8 @@ void draw_and_check(const LiveRun& run, StandinCad& cad) {
   const auto* layers = layer_group(*dialog->form);
   ASSERT_NE(layers, nullptr) << "no option group in a frame captioned LAYER";
   ASSERT_TRUE(fields.choose(layers->name, run.designated ? 1 : 0));
+  std::optional<zumora::LenientNumberReading> lenient;
+  if (row.lenient) lenient.emplace();
   const zumora::StepList draw = dialog->routine(button_name)(fields);
   zumora::StepList base_point;
   if (run.release == Release::lt2000)
