@@ -10,8 +10,34 @@
   Module['print'] = function (text) {
     if (printed) printed.push(text); else console.log(text);
   };
-  var readyResolve;
-  var ready = new Promise(function (resolve) { readyResolve = resolve; });
+  var readyResolve, readyReject;
+  var ready = new Promise(function (resolve, reject) { readyResolve = resolve; readyReject = reject; });
+
+  // The module sits in the page after the script, gzip in base64 (web/assemble_page.py): it
+  // is read once the document is parsed, decompressed as a stream and compiled while the page
+  // is already shown and usable.
+  function moduleBytes() {
+    var text = document.getElementById('zumora-wasm').textContent.trim();
+    return fetch('data:application/octet-stream;base64,' + text).then(function (response) {
+      var stream = response.body.pipeThrough(new DecompressionStream('gzip'));
+      return new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
+    });
+  }
+  function documentParsed() {
+    if (document.readyState !== 'loading') return Promise.resolve();
+    return new Promise(function (resolve) { document.addEventListener('DOMContentLoaded', resolve, { once: true }); });
+  }
+  Module['instantiateWasm'] = function (imports, receive) {
+    documentParsed().then(moduleBytes).then(function (response) {
+      return WebAssembly.instantiateStreaming(response, imports);
+    }).then(function (result) {
+      receive(result.instance, result.module);
+    }, function (error) {
+      console.error(error);
+      readyReject(new Error('zumora-cli: the page\'s program could not be loaded: ' + error.message));
+    });
+    return {};  // the exports come to `receive`
+  };
   Module['onRuntimeInitialized'] = function () {
     FS.mkdir('/work');
     FS.mkdir('/out');

@@ -212,6 +212,7 @@
 
   // A calculator button: the dialog's own converter fills the boxes, or says why not.
   function convert(state, button) {
+    if (!page.ready) return whenReady(function () { convert(state, button); });
     var boxes = {};
     Object.keys(state.inputs).forEach(function (n) { boxes[n] = state.inputs[n].value; });
     var answer = window.zumora.convert({ dialog: state.form.name, button: button, boxes: boxes, options: state.groups });
@@ -222,6 +223,14 @@
     } else {
       redraw();
     }
+  }
+
+  // Runs `then` once the program is compiled, saying 準備中 meanwhile.
+  function whenReady(then) {
+    if (page.ready) return then();
+    page.seq++;
+    message('準備中…', false);
+    window.zumora.ready.then(then);
   }
 
   function closeDialog() {
@@ -272,6 +281,7 @@
     if (!page.source) return;
     if (page.dialog) $('line').textContent = 'zumora-cli draw ' + requestLine('svg') + ' -o x.svg';
     var seq = ++page.seq;
+    if (!page.ready) message('準備中…', false);
     page.source('svg').then(function (bytes) {
       if (seq !== page.seq) return;
       showPicture(new TextDecoder().decode(bytes));
@@ -524,8 +534,10 @@
     fill();
   }
 
-  window.zumora.ready.then(function () {
-    var data = window.zumora.forms();
+  // MAIN and the dialogs come from the forms' JSON embedded in the page: usable at once, while
+  // the program is still being compiled; what needs the program waits for it (準備中).
+  function start() {
+    var data = JSON.parse($('zumora-forms').textContent);
     data.dialogs.forEach(function (f) { page.forms[f.name] = f; });
     $('main-caption').textContent = data.caption;
     buildMenu($('menubar'), data.menu);
@@ -534,17 +546,24 @@
     ['at', 'angle'].forEach(function (id) { $(id).addEventListener('input', redraw); });
     function offer(b) { b.addEventListener('click', function () { download(b.dataset.format); }); }
     document.querySelectorAll('#downloads button').forEach(offer);
-    // PDF where the program writes it: offered when the commands accept the extension.
-    window.zumora.draw(data.dialogs[0].name, 'pdf').then(function () {
-      var b = make('button', '', '.pdf');
-      b.dataset.format = 'pdf';
-      offer(b);
-      $('downloads').appendChild(b);
-    }, function () {});
     $('open-schedule').addEventListener('click', openSchedule);
     $('open-batch').addEventListener('click', openBatch);
-    $('open-catalogue').addEventListener('click', openCatalogue);
+    $('open-catalogue').addEventListener('click', function () { whenReady(openCatalogue); });
     panZoom();
-    page.ready = true;
-  });
+    page.shownAt = performance.now();
+    window.zumora.ready.then(function () {
+      page.ready = true;
+      page.readyAt = performance.now();
+      // PDF where the program writes it: offered when the commands accept the extension.
+      window.zumora.draw(data.dialogs[0].name, 'pdf').then(function () {
+        var b = make('button', '', '.pdf');
+        b.dataset.format = 'pdf';
+        offer(b);
+        $('downloads').appendChild(b);
+      }, function () {});
+    }, function (error) {
+      $('status').textContent = error.message.replace(/^zumora-cli: /, '');
+    });
+  }
+  start();
 })();

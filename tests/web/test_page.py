@@ -471,6 +471,12 @@ def main(page_path, cli):
         names = [line.split()[0] for line in listed.splitlines() if line.startswith("frm")]
         results.check("dialogs() names the 22 dialogs in zumora-cli's order",
                       len(dialogs) == 22 and dialogs == names, repr(dialogs))
+        # MAIN and the dialogs show from the forms embedded at build time, before the program
+        # is compiled: they must be the program's own.
+        embedded = driver.execute_script("return JSON.parse(document.getElementById('zumora-forms').textContent)")
+        program = driver.execute_script("return window.zumora.forms()")
+        results.check("the forms embedded in the page are the program's forms()",
+                      embedded == program and len(embedded["dialogs"]) == 22, "embedded forms differ")
         with tempfile.TemporaryDirectory(prefix="zumora-web-") as tmp:
             for line, fmt in DRAW + every_dialog_rows(names):
                 status, data, stderr = native(cli, ["draw"] + shlex.split(line), fmt, tmp)
