@@ -20,7 +20,7 @@ def main():
     for name in ("--shell", "--script", "--wasm", "--forms-program", "--node", "--out"):
         ap.add_argument(name, required=True)
     a = ap.parse_args()
-    forms = subprocess.run([a.node, a.forms_program], check=True, capture_output=True).stdout.decode("utf-8")
+    forms = subprocess.run([a.node, a.forms_program], check=True, capture_output=True).stdout.decode("utf-8").strip()
     if not forms.startswith("{"):
         sys.exit("assemble_page: the forms program printed no JSON")
     script = open(a.script, encoding="utf-8").read()

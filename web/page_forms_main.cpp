@@ -8,6 +8,7 @@
 
 int main() {
   zumora::exporter::install_text_codecs();
-  const std::string json = zumora::web::forms_json();
+  // One line: emscripten's terminal passes text on at the end of a line.
+  const std::string json = zumora::web::forms_json() + "\n";
   return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() && std::fflush(stdout) == 0 ? 0 : 1;
 }
