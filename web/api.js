@@ -34,7 +34,7 @@
       receive(result.instance, result.module);
     }, function (error) {
       console.error(error);
-      readyReject(new Error('zumora-cli: the page\'s program could not be loaded: ' + error.message));
+      readyReject(new Error('zumora-cli: ページのプログラムを読み込めませんでした（' + error.message + '）'));
     });
     return {};  // the exports come to `receive`
   };
@@ -91,15 +91,15 @@
     var encoded = texts.map(function (t) { return utf8Bytes(String(t)); });
     encoded.forEach(function (bytes) {
       if (bytes.length > MAX_TEXT_BYTES)
-        throw refusal('zumora-cli: the text is ' + bytes.length + ' bytes long, more than the ' + MAX_TEXT_BYTES +
-                      ' a request may hold', 2);
-      if (bytes.indexOf(0) >= 0) throw refusal('zumora-cli: the text holds a NUL character (U+0000), which no word may hold', 2);
+        throw refusal('zumora-cli: 文字列が ' + bytes.length + ' バイトあり、1 回の依頼で送れる ' + MAX_TEXT_BYTES +
+                      ' バイトを超えています', 2);
+      if (bytes.indexOf(0) >= 0) throw refusal('zumora-cli: 文字列に NUL 文字 (U+0000) があります。NUL はどの語にも使えません', 2);
     });
     var pointers = [];
     try {
       encoded.forEach(function (bytes) {
         var p = Module['_malloc'](bytes.length + 1);
-        if (!p) throw refusal('zumora-cli: out of memory', 1);
+        if (!p) throw refusal('zumora-cli: メモリが足りません', 1);
         pointers.push(p);
         HEAPU8.set(bytes, p);
         HEAPU8[p + bytes.length] = 0;
@@ -131,7 +131,7 @@
   function command(format, run) {
     return ready.then(function () {
       format = String(format);
-      if (!/^[A-Za-z0-9]+$/.test(format)) throw new Error('zumora-cli: the output\'s extension must be .scr, .dxf, .svg or .json');
+      if (!/^[A-Za-z0-9]+$/.test(format)) throw new Error('zumora-cli: 出力の拡張子は .scr・.dxf・.svg・.json のどれかにしてください');
       // Outside /work, so that no list or batch given a name like it can be taken for it.
       var output = '/out/output.' + format;
       if (FS.analyzePath(output).exists) FS.unlink(output);
@@ -191,7 +191,7 @@
     addType: function (name, bytes) {
       return ready.then(function () {
         name = fileName(name, 'type.toml');
-        if (!/\.toml$/.test(name)) throw new Error(name + ': a type file is a .toml file');
+        if (!/\.toml$/.test(name)) throw new Error(name + ': 種類のファイルは .toml ファイルにしてください');
         FS.writeFile(TYPES + '/' + name, typeof bytes === 'string' ? utf8Bytes(bytes) : new Uint8Array(bytes));
         var shown = 'catalogue/' + name;
         var listing = JSON.parse(api.catalogue());
