@@ -528,7 +528,7 @@ def download_names_ui(driver, tmp, results):
     title = driver.find_element(By.ID, "schedule-title")
     title.clear()
     title.send_keys("建具表 1/2階")
-    wait_for(driver, "return document.querySelector('#preview svg')")
+    wait_for(driver, "return document.querySelector('#dialog-window .drop').textContent === 'fitting-schedule.csv'")
     got = save_with(driver, "#downloads button[data-format=dxf]", "建具表1-2階.dxf", downloads)
     results.check("a schedule saves under its title (a / made -)", got is not None, repr(os.listdir(downloads)))
 
