@@ -249,7 +249,9 @@
   function placedOnWall(state) {
     var on = !!(state.wall && state.wall.check.checked);
     $('at').disabled = $('angle').disabled = on;
-    if (state.wall) state.wall.points.forEach(function (p) { p.disabled = !on; });
+    if (!state.wall) return;
+    state.wall.points.forEach(function (p) { p.disabled = !on; });
+    state.form.wall.workedOut.forEach(function (name) { if (state.inputs[name]) state.inputs[name].disabled = on; });
   }
 
   // A download's name: the element as its menu (or its catalogue type) names it, with its size
@@ -309,13 +311,17 @@
     var s = page.dialog, q = window.zumora.quote;
     // A catalogue type's parameters and options go by their keys, as its file names them.
     var words = [s.catalogue ? s.catalogue.id : s.form.name];
-    s.form.boxes.forEach(function (b) { if (!b.hidden) words.push((b.key || b.name) + '=' + s.inputs[b.name].value); });
+    var onWall = !!(s.wall && s.wall.check.checked);
+    s.form.boxes.forEach(function (b) {
+      if (b.hidden || onWall && s.form.wall.workedOut.indexOf(b.name) >= 0) return;
+      words.push((b.key || b.name) + '=' + s.inputs[b.name].value);
+    });
     s.form.groups.forEach(function (g) {
       if (g.key) words.push(g.key + '=' + s.groups[g.name]); else words.push('--option', g.name + '=' + s.groups[g.name]);
     });
     if (s.catalogue) words.push('--view', s.catalogue.view);
     if (s.button) words.push('--button', s.button);
-    if (s.wall && s.wall.check.checked) {
+    if (onWall) {
       words.push('--wall');
       s.wall.points.forEach(function (p) { words.push(p.value.trim()); });
     } else {
