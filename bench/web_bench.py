@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The browser page's speed beside the native zumora-cli, in one run (by hand; bench/README.md).
 
-    /usr/bin/python3 bench/web_bench.py build/web/index.html build/bench/app/cli/zumora-cli [RUNS]
+    /usr/bin/python3 bench/web_bench.py build/web/index.html build/bench/app/cli/zumora-cli [RUNS] [--beside OTHER.html]
 
-Prints the page's payload, its time to ready from the file system, each dialog's redraw (one
+Prints the page's payload; its load in fresh browsers, at full speed and with the CPU throttled
+four-fold: when it is usable (MAIN's menu offers a dialog) and when the program is ready,
+OTHER.html (an earlier build) measured in the same run, page by page in turn; each dialog's redraw (one
 `window.zumora.draw(line, "svg")`, the work behind a keystroke: median of RUNS) beside the
 same command run by the native program (median of RUNS processes, start-up included), and the
 sample fitting schedule both ways.
@@ -36,6 +38,55 @@ const [kind, what, runs] = arguments;
 """
 
 
+# Before the page's own scripts: when MAIN first offers a dialog, and when the program is ready.
+LOAD_PROBE = """
+window.__load = {};
+new MutationObserver(function (_, observer) {
+  if (document.querySelector('.item[data-dialog]')) { window.__load.usable = performance.now(); observer.disconnect(); }
+}).observe(document, {childList: true, subtree: true});
+(function hook() {
+  if (window.zumora && window.zumora.ready) window.zumora.ready.then(function () { window.__load.ready = performance.now(); });
+  else setTimeout(hook, 0);
+})();
+"""
+
+THROTTLING = (1, 4)
+
+
+def load_once(page, rate):
+    """One load in a fresh browser: (usable ms, ready ms) since navigation start."""
+    driver = browser()
+    try:
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": LOAD_PROBE})
+        driver.get("file://" + os.path.abspath(page))
+        end = time.time() + 120
+        while time.time() < end:
+            got = driver.execute_script("return window.__load")
+            if got and "ready" in got and "usable" in got:
+                return got["usable"], got["ready"]
+            time.sleep(0.05)
+        raise RuntimeError("%s was not ready in 120 s" % page)
+    finally:
+        driver.quit()
+
+
+def load_times(pages, runs):
+    """Each page's median load, the pages taken in turn so that the machine's load falls on all."""
+    times = {(p, r): [] for p in pages for r in THROTTLING}
+    for _ in range(runs):
+        for rate in THROTTLING:
+            for p in pages:
+                times[(p, rate)].append(load_once(p, rate))
+    print("load (fresh browser, median of %d; machine load %s)" % (runs, open("/proc/loadavg").read().split()[0]))
+    print("%-40s %4s %10s %10s" % ("page", "CPU", "usable ms", "ready ms"))
+    for p in pages:
+        for rate in THROTTLING:
+            rows = times[(p, rate)]
+            print("%-40s %3dx %10.0f %10.0f" % (p[-40:], rate, statistics.median(u for u, _ in rows),
+                                               statistics.median(r for _, r in rows)))
+
+
 def native_ms(words, runs, cwd):
     times = []
     for _ in range(runs):
@@ -45,9 +96,11 @@ def native_ms(words, runs, cwd):
     return statistics.median(times)
 
 
-def main(page, cli, runs):
+def main(page, cli, runs, beside):
     cli = os.path.abspath(cli)
-    print("payload: %.2f MB (%s)" % (os.path.getsize(page) / 1e6, page))
+    for p in [page] + beside:
+        print("payload: %.2f MB (%s)" % (os.path.getsize(p) / 1e6, p))
+    load_times([page] + beside, min(runs, 5))
     driver = browser()
     try:
         driver.set_script_timeout(600)
@@ -79,4 +132,10 @@ def main(page, cli, runs):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 20)
+    args = sys.argv[1:]
+    beside = []
+    while "--beside" in args:
+        i = args.index("--beside")
+        beside.append(args[i + 1])
+        del args[i:i + 2]
+    main(args[0], args[1], int(args[2]) if len(args) > 2 else 20, beside)

@@ -15,7 +15,7 @@ mkdir -p "$build/logs"
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 if ! { emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >"$build/logs/configure.log" 2>&1 &&
-       ninja -C "$build" -j"$jobs" zumora_page >"$build/logs/build.log" 2>&1; }; then
+       ninja -C "$build" -j"$jobs" zumora_page_html >"$build/logs/build.log" 2>&1; }; then
   echo "web build failed; see $build/logs"; tail -n 30 "$build/logs/configure.log" "$build/logs/build.log"
   [ "${1:-}" = test ] && echo "0 passed, 1 failed"
   exit 1

@@ -10,8 +10,34 @@
   Module['print'] = function (text) {
     if (printed) printed.push(text); else console.log(text);
   };
-  var readyResolve;
-  var ready = new Promise(function (resolve) { readyResolve = resolve; });
+  var readyResolve, readyReject;
+  var ready = new Promise(function (resolve, reject) { readyResolve = resolve; readyReject = reject; });
+
+  // The module sits in the page after the script, gzip in base64 (web/assemble_page.py): it
+  // is read once the document is parsed, decompressed as a stream and compiled while the page
+  // is already shown and usable.
+  function moduleBytes() {
+    var text = document.getElementById('zumora-wasm').textContent.trim();
+    return fetch('data:application/octet-stream;base64,' + text).then(function (response) {
+      var stream = response.body.pipeThrough(new DecompressionStream('gzip'));
+      return new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
+    });
+  }
+  function documentParsed() {
+    if (document.readyState !== 'loading') return Promise.resolve();
+    return new Promise(function (resolve) { document.addEventListener('DOMContentLoaded', resolve, { once: true }); });
+  }
+  Module['instantiateWasm'] = function (imports, receive) {
+    documentParsed().then(moduleBytes).then(function (response) {
+      return WebAssembly.instantiateStreaming(response, imports);
+    }).then(function (result) {
+      receive(result.instance, result.module);
+    }, function (error) {
+      console.error(error);
+      readyReject(new Error('zumora-cli: ページのプログラムを読み込めませんでした（' + error.message + '）'));
+    });
+    return {};  // the exports come to `receive`
+  };
   Module['onRuntimeInitialized'] = function () {
     FS.mkdir('/work');
     FS.mkdir('/out');
@@ -65,15 +91,15 @@
     var encoded = texts.map(function (t) { return utf8Bytes(String(t)); });
     encoded.forEach(function (bytes) {
       if (bytes.length > MAX_TEXT_BYTES)
-        throw refusal('zumora-cli: the text is ' + bytes.length + ' bytes long, more than the ' + MAX_TEXT_BYTES +
-                      ' a request may hold', 2);
-      if (bytes.indexOf(0) >= 0) throw refusal('zumora-cli: the text holds a NUL character (U+0000), which no word may hold', 2);
+        throw refusal('zumora-cli: 文字列が ' + bytes.length + ' バイトあり、1 回の依頼で送れる ' + MAX_TEXT_BYTES +
+                      ' バイトを超えています', 2);
+      if (bytes.indexOf(0) >= 0) throw refusal('zumora-cli: 文字列に NUL 文字 (U+0000) があります。NUL はどの語にも使えません', 2);
     });
     var pointers = [];
     try {
       encoded.forEach(function (bytes) {
         var p = Module['_malloc'](bytes.length + 1);
-        if (!p) throw refusal('zumora-cli: out of memory', 1);
+        if (!p) throw refusal('zumora-cli: メモリが足りません', 1);
         pointers.push(p);
         HEAPU8.set(bytes, p);
         HEAPU8[p + bytes.length] = 0;
@@ -105,7 +131,7 @@
   function command(format, run) {
     return ready.then(function () {
       format = String(format);
-      if (!/^[A-Za-z0-9]+$/.test(format)) throw new Error('zumora-cli: the output\'s extension must be .scr, .dxf, .svg, .pdf, .json or .ifc');
+      if (!/^[A-Za-z0-9]+$/.test(format)) throw new Error('zumora-cli: 出力の拡張子は .scr・.dxf・.svg・.pdf・.json・.ifc のどれかにしてください');
       // Outside /work, so that no list or batch given a name like it can be taken for it.
       var output = '/out/output.' + format;
       if (FS.analyzePath(output).exists) FS.unlink(output);
@@ -165,7 +191,7 @@
     addType: function (name, bytes) {
       return ready.then(function () {
         name = fileName(name, 'type.toml');
-        if (!/\.toml$/.test(name)) throw new Error(name + ': a type file is a .toml file');
+        if (!/\.toml$/.test(name)) throw new Error(name + ': 種類のファイルは .toml ファイルにしてください');
         FS.writeFile(TYPES + '/' + name, typeof bytes === 'string' ? utf8Bytes(bytes) : new Uint8Array(bytes));
         var shown = 'catalogue/' + name;
         var listing = JSON.parse(api.catalogue());

@@ -8,6 +8,7 @@
 #include "platform/text_codec.h"
 #include "shell/dialog.h"
 #include "shell/main_window.h"
+#include "shell/wall_placement.h"
 
 namespace zumora::web {
 namespace {
@@ -74,6 +75,17 @@ json form(const fm::Form& f) {
     j["shapes"].push_back({{"kind", s.kind == fm::ShapeKind::circle ? "circle" : "rectangle"}, {"rect", rect(s.rect)},
                            {"border", s.border}, {"filled", s.filled}, {"fill", s.fill}});
   for (const auto& r : f.white_frames) j["whiteFrames"].push_back(rect(r));
+  // A plan dialog's switch "壁に合わせる": the page asks for the three points in boxes of its own.
+  // The boxes the points work out (the angle, and D where it is the wall thickness) are left
+  // out of the request, as zumora-cli wants them with --wall.
+  if (const wall::WallBoxes* placed = wall::wall_boxes(f.name)) {
+    const forms::CheckBox box = wall::wall_check_box(0, 0);
+    json points = json::array(), worked_out = json::array({text(placed->angle)});
+    for (const char* request : wall::point_requests) points.push_back(text(request));
+    if (!placed->thickness.empty()) worked_out.push_back(text(placed->thickness));
+    j["wall"] = {{"caption", text(box.caption)}, {"tooltip", text(box.tooltip)}, {"points", points},
+                 {"workedOut", worked_out}};
+  }
   return j;
 }
 

@@ -18,6 +18,13 @@
     el.style.fontWeight = f.bold ? 'bold' : 'normal';
     el.style.fontStyle = f.italic ? 'italic' : 'normal';
   }
+  // The program's captions as the page shows them: no Windows accelerator mark ("(&E)" is
+  // "(E)"), half-width katakana as full-width, and the menu window's English in Japanese.
+  function shown(caption) {
+    return caption.replace(/&(.)/g, '$1')
+      .replace(/[\uFF61-\uFF9F]+/g, function (kana) { return kana.normalize('NFKC'); })
+      .replace(/^Exit\b/, '終了').replace(/\s*<Main MENU>$/, ' メインメニュー');
+  }
   function make(tag, cls, text) {
     var el = document.createElement(tag);
     if (cls) el.className = cls;
@@ -34,7 +41,7 @@
     items.forEach(function (item) {
       if (item.separator) { box.appendChild(make('div', 'separator')); return; }
       if (item.items) {
-        var sub = make('div', 'menu item sub', item.caption);
+        var sub = make('div', 'menu item sub', shown(item.caption));
         sub.appendChild(popup(item.items));
         sub.addEventListener('mouseenter', function () {
           sub.parentNode.querySelectorAll(':scope > .menu.open').forEach(function (m) { m.classList.remove('open'); });
@@ -43,7 +50,7 @@
         box.appendChild(sub);
         return;
       }
-      var entry = make('div', 'item', item.caption);
+      var entry = make('div', 'item', shown(item.caption));
       if (item.dialog && page.forms[item.dialog]) {
         entry.dataset.dialog = item.dialog;
         entry.addEventListener('click', function (e) { e.stopPropagation(); closeMenus(); openDialog(item.dialog); });
@@ -58,7 +65,7 @@
   function buildMenu(bar, items) {
     items.forEach(function (item) {
       var menu = make('div', 'menu');
-      var caption = make('div', 'caption', item.caption);
+      var caption = make('div', 'caption', shown(item.caption));
       menu.appendChild(caption);
       if (item.items) menu.appendChild(popup(item.items));
       caption.addEventListener('click', function (e) {
@@ -116,7 +123,7 @@
       win.id = 'dialog-window';
       win.dataset.dialog = name;
       var title = make('div', 'titlebar');
-      title.appendChild(make('span', '', f.caption));
+      title.appendChild(make('span', '', shown(f.caption)));
       var close = make('button', '', '×');
       close.title = '閉じる';
       close.addEventListener('click', closeDialog);
@@ -199,19 +206,76 @@
       client.appendChild(el);
     });
     win.appendChild(client);
+    if (f.wall && !into) win.appendChild(wallStrip(f.wall, state));
     if (!into) $('dialogs').appendChild(win);
     page.dialog = state;
     page.source = dialogSource;
     page.sourceName = name;
     page.view = null;
-    $('at').disabled = $('angle').disabled = false;
+    placedOnWall(state);
     $('panel').hidden = false;
     $('preview-window').hidden = false;
     redraw();
   }
 
+  // A plan dialog's "壁に合わせる": on, the element is placed by three points of the wall (P1
+  // and P2 along the face where the opening starts, P3 on the other face) instead of the
+  // base point and angle, as zumora-cli draw --wall places it.
+  var WALL_POINTS = ['0,0', '1000,0', '0,180'];
+  function wallStrip(wall, state) {
+    var strip = make('div', 'wall-strip');
+    var label = make('label', 'wall-switch');
+    var check = document.createElement('input');
+    check.type = 'checkbox'; check.id = 'wall-check';
+    label.appendChild(check);
+    label.appendChild(document.createTextNode(wall.caption));
+    label.title = wall.tooltip;
+    strip.appendChild(label);
+    var points = wall.points.map(function (request, i) {
+      var row = make('label', 'wall-point');
+      row.appendChild(make('span', '', 'P' + (i + 1) + ' (x,y)'));
+      var box = document.createElement('input');
+      box.type = 'text'; box.id = 'wall-p' + (i + 1); box.value = WALL_POINTS[i];
+      box.title = request;
+      box.addEventListener('input', redraw);
+      row.appendChild(box);
+      strip.appendChild(row);
+      return box;
+    });
+    state.wall = { check: check, points: points };
+    check.addEventListener('change', function () { placedOnWall(state); redraw(); });
+    return strip;
+  }
+  function placedOnWall(state) {
+    var on = !!(state.wall && state.wall.check.checked);
+    $('at').disabled = $('angle').disabled = on;
+    if (!state.wall) return;
+    state.wall.points.forEach(function (p) { p.disabled = !on; });
+    state.form.wall.workedOut.forEach(function (name) { if (state.inputs[name]) state.inputs[name].disabled = on; });
+  }
+
+  // A download's name: the element as its menu (or its catalogue type) names it, with its size
+  // ("1-100引違窓_W1800"), in characters every file system takes.
+  function safeName(text) {
+    return text.replace(/[\\\/:*?"<>|\u0000-\u001f]/g, '-').replace(/\s+/g, '').replace(/^\.+/, '');
+  }
+  function elementName(s) {
+    var name = s.catalogue ? s.catalogue.name : page.menuCaptions[s.form.name] || s.form.name;
+    var size = { W: '', H: '' };
+    s.form.boxes.forEach(function (b) {
+      if (b.hidden) return;
+      var key = b.key || (b.label || '').normalize('NFKC').replace(/:.*$/, '');
+      if (key in size && size[key] === '') size[key] = '_' + key + s.inputs[b.name].value.trim();
+    });
+    return safeName(name + size.W + size.H) || 'zumora';
+  }
+  page.fileName = function (format) {
+    return (page.dialog ? elementName(page.dialog) : page.sourceName) + '.' + format;
+  };
+
   // A calculator button: the dialog's own converter fills the boxes, or says why not.
   function convert(state, button) {
+    if (!page.ready) return whenReady(function () { convert(state, button); });
     var boxes = {};
     Object.keys(state.inputs).forEach(function (n) { boxes[n] = state.inputs[n].value; });
     var answer = window.zumora.convert({ dialog: state.form.name, button: button, boxes: boxes, options: state.groups });
@@ -222,6 +286,14 @@
     } else {
       redraw();
     }
+  }
+
+  // Runs `then` once the program is compiled, saying 準備中 meanwhile.
+  function whenReady(then) {
+    if (page.ready) return then();
+    page.seq++;
+    message('準備中…', false);
+    window.zumora.ready.then(then);
   }
 
   function closeDialog() {
@@ -239,15 +311,24 @@
     var s = page.dialog, q = window.zumora.quote;
     // A catalogue type's parameters and options go by their keys, as its file names them.
     var words = [s.catalogue ? s.catalogue.id : s.form.name];
-    s.form.boxes.forEach(function (b) { if (!b.hidden) words.push((b.key || b.name) + '=' + s.inputs[b.name].value); });
+    var onWall = !!(s.wall && s.wall.check.checked);
+    s.form.boxes.forEach(function (b) {
+      if (b.hidden || onWall && s.form.wall.workedOut.indexOf(b.name) >= 0) return;
+      words.push((b.key || b.name) + '=' + s.inputs[b.name].value);
+    });
     s.form.groups.forEach(function (g) {
       if (g.key) words.push(g.key + '=' + s.groups[g.name]); else words.push('--option', g.name + '=' + s.groups[g.name]);
     });
     if (s.catalogue) words.push('--view', s.catalogue.view);
     if (s.button) words.push('--button', s.button);
-    var at = $('at').value.trim(), angle = $('angle').value.trim();
-    if (at !== '' && at !== '0,0') words.push('--at', at);
-    if (angle !== '') words.push('--angle', angle);
+    if (onWall) {
+      words.push('--wall');
+      s.wall.points.forEach(function (p) { words.push(p.value.trim()); });
+    } else {
+      var at = $('at').value.trim(), angle = $('angle').value.trim();
+      if (at !== '' && at !== '0,0') words.push('--at', at);
+      if (angle !== '') words.push('--angle', angle);
+    }
     words.push('--flow', $('release').value);
     if (format === 'svg') words.push('--background', $('background').value);
     return words.map(q).join(' ');
@@ -273,6 +354,7 @@
     if (!page.source) return;
     if (page.dialog) $('line').textContent = 'zumora-cli draw ' + requestLine('svg') + ' -o x.svg';
     var seq = ++page.seq;
+    if (!page.ready) message('準備中…', false);
     page.source('svg').then(function (bytes) {
       if (seq !== page.seq) return;
       showPicture(new TextDecoder().decode(bytes));
@@ -335,7 +417,7 @@
   function download(format) {
     if (!page.source) return Promise.resolve();
     return page.source(format).then(function (bytes) {
-      var name = page.sourceName + '.' + format;
+      var name = page.fileName(format);
       page.lastDownload = { name: name, bytes: bytes };
       var url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
       var a = document.createElement('a');
@@ -409,7 +491,6 @@
         list.bytes = new Uint8Array(buffer);
         list.name = f.name;
         drop.textContent = f.name;
-        page.sourceName = f.name.replace(/\.[^.]*$/, '') || 'schedule';
         redraw();
       });
     }
@@ -426,7 +507,9 @@
       if (skip.checked) words.push('--skip-bad');
       return words;
     };
-    page.sourceName = 'schedule';
+    page.sourceName = '建具表';
+    function named() { page.sourceName = safeName(title.value.trim()) || '建具表'; }
+    title.addEventListener('input', named);
     page.source = function (format) {
       if (!list.bytes) return Promise.reject(new Error('一覧ファイルを選んでください'));
       return window.zumora.schedule(list.bytes, page.scheduleArgs(format), format, list.name);
@@ -444,7 +527,7 @@
     text.addEventListener('input', redraw);
     body.appendChild(make('div', '', '1 行に 1 要素（zumora-cli draw の形、#はコメント）'));
     body.appendChild(text);
-    page.sourceName = 'batch';
+    page.sourceName = '一括作図';
     page.source = function (format) { return window.zumora.batch(text.value, common(format), format); };
     $('line').textContent = '';
     redraw();
@@ -501,7 +584,7 @@
       var f = window.zumora.catalogueForm(types.value, view.value);
       if (f.error) { slot.innerHTML = ''; return message(f.error, true); }
       openDialog(f.name, f, slot);
-      page.sourceName = f.id;
+      page.dialog.catalogue.name = listed[types.value].name;
     }
     function take(list) {
       Promise.all([].slice.call(list).map(function (f) {
@@ -525,27 +608,41 @@
     fill();
   }
 
-  window.zumora.ready.then(function () {
-    var data = window.zumora.forms();
+  // MAIN and the dialogs come from the forms' JSON embedded in the page: usable at once, while
+  // the program is still being compiled; what needs the program waits for it (準備中).
+  function start() {
+    var data = JSON.parse($('zumora-forms').textContent);
     data.dialogs.forEach(function (f) { page.forms[f.name] = f; });
-    $('main-caption').textContent = data.caption;
+    $('main-caption').textContent = shown(data.caption);
+    page.menuCaptions = {};
+    (function names(items) {
+      items.forEach(function (m) { if (m.dialog) page.menuCaptions[m.dialog] = m.caption; if (m.items) names(m.items); });
+    })(data.menu);
     buildMenu($('menubar'), data.menu);
     $('status').textContent = '作図 メニューからダイアログを選んでください（' + data.dialogs.length + ' 種類）';
     ['release', 'background'].forEach(function (id) { $(id).addEventListener('change', redraw); });
     ['at', 'angle'].forEach(function (id) { $(id).addEventListener('input', redraw); });
+    $('show-line').addEventListener('change', function () { $('line').hidden = !$('show-line').checked; });
     function offer(b) { b.addEventListener('click', function () { download(b.dataset.format); }); }
     document.querySelectorAll('#downloads button').forEach(offer);
-    // PDF where the program writes it: offered when the commands accept the extension.
-    window.zumora.draw(data.dialogs[0].name, 'pdf').then(function () {
-      var b = make('button', '', '.pdf');
-      b.dataset.format = 'pdf';
-      offer(b);
-      $('downloads').appendChild(b);
-    }, function () {});
     $('open-schedule').addEventListener('click', openSchedule);
     $('open-batch').addEventListener('click', openBatch);
-    $('open-catalogue').addEventListener('click', openCatalogue);
+    $('open-catalogue').addEventListener('click', function () { whenReady(openCatalogue); });
     panZoom();
-    page.ready = true;
-  });
+    page.shownAt = performance.now();
+    window.zumora.ready.then(function () {
+      page.ready = true;
+      page.readyAt = performance.now();
+      // PDF where the program writes it: offered when the commands accept the extension.
+      window.zumora.draw(data.dialogs[0].name, 'pdf').then(function () {
+        var b = make('button', '', 'PDF を保存');
+        b.dataset.format = 'pdf';
+        offer(b);
+        $('downloads').appendChild(b);
+      }, function () {});
+    }, function (error) {
+      $('status').textContent = error.message.replace(/^zumora-cli: /, '');
+    });
+  }
+  start();
 })();

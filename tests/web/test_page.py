@@ -10,6 +10,7 @@ Ends with "N passed, N failed" (one count per case).
 import base64
 import json
 import os
+import re
 import time
 import shlex
 import shutil
@@ -173,7 +174,7 @@ def hostile_input(driver, cli, tmp, results):
                   repr({k: str(v)[:200] for k, v in long_box.items()}))
     long_line = page("window.zumora.draw('frmW1_10 W=' + '9'.repeat(9 << 20), 'dxf')")
     results.check("a line over 8 MB is refused before it reaches the module",
-                  not long_line["ok"] and long_line["status"] == 2 and "a request may hold" in long_line["message"],
+                  not long_line["ok"] and long_line["status"] == 2 and "1 回の依頼で送れる" in long_line["message"],
                   repr({k: str(v)[:200] for k, v in long_line.items()}))
     title = page("window.zumora.schedule(new TextEncoder().encode(" + repr(open(SCHEDULE_LIST, encoding="utf-8").read()) +
                  "), '--title ' + 'A'.repeat(2000000), 'svg', 'list.csv')")
@@ -276,7 +277,7 @@ def page_ui(driver, cli, tmp, results):
     os.makedirs(downloads)
     driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
     driver.find_element(By.CSS_SELECTOR, "#downloads button[data-format=dxf]").click()
-    saved = os.path.join(downloads, "frmW1_10.dxf")
+    saved = os.path.join(downloads, "1-100引違窓_W2400.dxf")
     end = time.time() + 20
     while not os.path.exists(saved) and time.time() < end:
         time.sleep(0.1)
@@ -368,7 +369,7 @@ def schedule_and_batch_ui(driver, cli, tmp, results):
                   "%r vs %r" % (shown, expected))
     driver.find_element(By.ID, "schedule-skip").click()
     wait_for(driver, "return document.querySelector('#preview svg')")
-    got = save_with(driver, "#downloads button[data-format=dxf]", "bad.dxf", downloads)
+    got = save_with(driver, "#downloads button[data-format=dxf]", "建具表.dxf", downloads)
     status, data, stderr = native(cli, ["schedule", "bad.csv", "--paper", "A3", "--scale", "1/50", "--title", "建具表",
                                         "--flow", "lt98", "--skip-bad"], "dxf", tmp)
     results.check("the schedule's .dxf button saves zumora-cli's sheet", status == 0 and got == data,
@@ -378,7 +379,7 @@ def schedule_and_batch_ui(driver, cli, tmp, results):
     batch = "frmW1_10 W=2400 --at 0,0\n# 窓\nfrmW2_10 W=1200 --at 3000,0 --angle 15\n"
     driver.find_element(By.ID, "batch-text").send_keys(batch)
     wait_for(driver, "return document.querySelector('#preview svg')")
-    got = save_with(driver, "#downloads button[data-format=scr]", "batch.scr", downloads)
+    got = save_with(driver, "#downloads button[data-format=scr]", "一括作図.scr", downloads)
     with open(os.path.join(tmp, "batch.txt"), "w") as f:
         f.write(batch)
     status, data, stderr = native(cli, ["batch", "batch.txt", "--flow", "lt98"], "scr", tmp)
@@ -450,7 +451,8 @@ def catalogue_ui(driver, cli, tmp, results):
         field.send_keys(value)
         wait_for(driver, "return window.zumoraPage.requestLine('svg').includes(arguments[0]) &&"
                          " document.querySelector('#preview svg')".replace("arguments[0]", repr(box_key + "=" + value)))
-        got = save_with(driver, "#downloads button[data-format=%s]" % fmt, type_id + "." + fmt, downloads)
+        name = driver.execute_script("return window.zumoraPage.fileName(arguments[0])", fmt)
+        got = save_with(driver, "#downloads button[data-format=%s]" % fmt, name, downloads)
         line = driver.execute_script("return window.zumoraPage.requestLine(arguments[0])", fmt)
         return line, got
 
@@ -501,6 +503,168 @@ def catalogue_ui(driver, cli, tmp, results):
     compare(results, "drawing the broken file's type is refused as zumora-cli refuses it", page, status, data, stderr)
 
 
+def open_dialog(driver, name):
+    driver.execute_script("document.querySelector('.item[data-dialog=' + arguments[0] + ']').click();", name)
+    return wait_for(driver, "return document.querySelector('#dialog-window[data-dialog=%s]') && "
+                            "document.querySelector('#preview svg')" % name)
+
+
+def set_box(driver, box, text):
+    field = driver.find_element(By.CSS_SELECTOR, "#dialog-window input[name=%s]" % box)
+    field.clear()
+    field.send_keys(text)
+
+
+HALF_WIDTH_KANA = re.compile("[\uff61-\uff9f]")
+
+
+def texts_ui(driver, results):
+    """The page's own texts are Japanese: menus without Windows' accelerator marks or half-width
+    katakana, the buttons, and the command line shown only when asked for."""
+    got = driver.execute_script(
+        "const t = s => [...document.querySelectorAll(s)].map(e => e.firstChild.textContent);"
+        "return {bar: t('#menubar > .menu > .caption'), items: t('#menubar .item'),"
+        " caption: document.getElementById('main-caption').textContent,"
+        " buttons: [...document.querySelectorAll('#downloads button')].map(b => b.textContent)};")
+    entries = got["bar"] + got["items"]
+    for name, ok in (
+            ("the menu bar reads ファイル(F) 作図(D) ツール(T) ヘルプ(H)",
+             got["bar"] == ["ファイル(F)", "作図(D)", "ツール(T)", "ヘルプ(H)"]),
+            ("the file menu ends with 終了(E)", "終了(E)" in got["items"]),
+            ("no menu entry shows & or half-width katakana or English",
+             not [e for e in entries if "&" in e or HALF_WIDTH_KANA.search(e) or re.search("Exit|MENU", e)]),
+            ("MAIN's caption is Zumora メインメニュー", got["caption"] == "Zumora メインメニュー"),
+            ("the download buttons say what they save",
+             got["buttons"][:4] == ["DXF を保存", "SCR を保存", "SVG を保存", "JSON を保存"])):
+        results.check(name, ok, repr(got))
+
+    open_dialog(driver, "frmW1_10")
+    hidden = driver.execute_script("return document.getElementById('line').offsetParent === null")
+    driver.find_element(By.ID, "show-line").click()
+    line = driver.execute_script("const l = document.getElementById('line');"
+                                 "return l.offsetParent !== null && l.textContent")
+    results.check("the command line is hidden until asked for, then zumora-cli's",
+                  hidden and bool(line) and line.startswith("zumora-cli draw frmW1_10 "), repr((hidden, line)))
+    driver.find_element(By.ID, "show-line").click()
+
+
+def download_names_ui(driver, tmp, results):
+    """A download is named after the element and its size; a schedule after its title."""
+    downloads = os.path.join(tmp, "named")
+    os.makedirs(downloads, exist_ok=True)
+    driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+    for dialog, boxes, fmt, expected in (
+            ("frmW1_10", {"Text1": "1800"}, "dxf", "1-100引違窓_W1800.dxf"),
+            ("frmW6_51", {}, "scr", "1-50片開き扉(WD)_W800.scr"),
+            ("frmW1_50_2", {"Text1": "1690", "Text2": "900"}, "svg", "引違窓姿図_W1690_H900.svg"),
+            ("frmStar", {}, "json", "階段.json")):
+        open_dialog(driver, dialog)
+        for box, text in boxes.items():
+            set_box(driver, box, text)
+        time.sleep(0.3)
+        got = save_with(driver, "#downloads button[data-format=%s]" % fmt, expected, downloads)
+        results.check("%s saves as %s" % (dialog, expected), got is not None, repr(os.listdir(downloads)))
+
+    driver.find_element(By.ID, "open-schedule").click()
+    driver.find_element(By.ID, "schedule-file").send_keys(SCHEDULE_LIST)
+    title = driver.find_element(By.ID, "schedule-title")
+    title.clear()
+    title.send_keys("建具表 1/2階")
+    wait_for(driver, "return document.querySelector('#dialog-window .drop').textContent === 'fitting-schedule.csv'")
+    got = save_with(driver, "#downloads button[data-format=dxf]", "建具表1-2階.dxf", downloads)
+    results.check("a schedule saves under its title (a / made -)", got is not None, repr(os.listdir(downloads)))
+
+
+def wall_ui(driver, cli, tmp, results):
+    """壁に合わせる on exactly the dialogs zumora-cli places on walls; its three points go to
+    --wall, and the saved script is zumora-cli's."""
+    dialogs = driver.execute_script(
+        "return JSON.parse(document.getElementById('zumora-forms').textContent).dialogs"
+        ".map(f => [f.name, !!f.wall]);")
+    wrong = []
+    for name, offered in dialogs:
+        status, _, _ = native(cli, ["draw", name, "--wall", "0,0", "1000,0", "0,180"], "scr", tmp)
+        if offered != (status == 0):
+            wrong.append((name, offered, status))
+    results.check("壁に合わせる is offered on every dialog zumora-cli places on a wall, and only there",
+                  not wrong and any(o for _, o in dialogs), repr(wrong))
+
+    open_dialog(driver, "frmW6_50")
+    driver.find_element(By.ID, "wall-check").click()
+    for i, point in enumerate(("2000,1000", "2000,1700", "1820,1300")):
+        box = driver.find_element(By.ID, "wall-p%d" % (i + 1))
+        box.clear()
+        box.send_keys(point)
+    wait_for(driver, "return window.zumoraPage.requestLine('scr').includes('1820,1300') &&"
+                     " document.querySelector('#preview svg')")
+    downloads = os.path.join(tmp, "walls")
+    os.makedirs(downloads, exist_ok=True)
+    driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+    name = driver.execute_script("return window.zumoraPage.fileName('scr')")
+    got = save_with(driver, "#downloads button[data-format=scr]", name, downloads)
+    line = driver.execute_script("return window.zumoraPage.requestLine('scr')")
+    status, data, stderr = native(cli, ["draw"] + shlex.split(line), "scr", tmp)
+    disabled = driver.execute_script("return document.getElementById('at').disabled && "
+                                     "document.getElementById('angle').disabled")
+    results.check("the three points are drawn as zumora-cli draw --wall, base point and angle put aside",
+                  "--wall 2000,1000 2000,1700 1820,1300" in line and "--at" not in line and disabled and
+                  status == 0 and got == data and b"BREAK" in data.upper(),
+                  "%s: %s" % (line, "no file saved" if got is None else stderr))
+    box = driver.find_element(By.ID, "wall-p2")
+    box.clear()
+    box.send_keys("2000,1000")
+    shown = wait_for(driver, "const m = document.getElementById('message');"
+                             "return m.className === 'refused' && m.textContent")
+    results.check("P1 and P2 together are refused with zumora-cli's message", bool(shown), repr(shown))
+
+
+# The WCAG contrast of each visible menu entry's text on what lies behind it.
+CONTRAST = """
+const lum = c => {
+  const [r, g, b] = c.match(/[\d.]+/g).map(Number).map(v => v / 255)
+    .map(v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4));
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const back = el => {
+  for (; el; el = el.parentElement) {
+    const c = getComputedStyle(el).backgroundColor;
+    if (!/^rgba\(.*,\s*0\)$/.test(c) && c !== 'transparent') return c;
+  }
+  return 'rgb(255, 255, 255)';
+};
+return [...document.querySelectorAll('#menubar .item, #menubar .caption')]
+  .filter(e => e.offsetParent !== null)
+  .map(e => {
+    const a = lum(getComputedStyle(e).color), b = lum(back(e));
+    return [e.firstChild.textContent, (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)];
+  });
+"""
+
+
+def menu_contrast_ui(driver, results):
+    """Every menu entry, with the menus open as the pointer leaves them (the entry it came
+    from highlighted), has text at 4.5:1 or more against its background."""
+    driver.execute_script("document.querySelector('#dialog-window') && document.querySelector('#dialog-window').remove()")
+    low, seen = [], set()
+    for caption in driver.find_elements(By.CSS_SELECTOR, "#menubar > .menu > .caption"):
+        ActionChains(driver).move_to_element(caption).perform()
+        caption.click()
+        for text, ratio in driver.execute_script(CONTRAST):
+            seen.add(text)
+            if ratio < 4.5:
+                low.append((text, round(ratio, 2)))
+        subs = caption.find_elements(By.XPATH, "following-sibling::div[contains(@class,'popup')]/div[contains(@class,'sub')]")
+        for sub in subs:
+            ActionChains(driver).move_to_element(sub).perform()
+            for text, ratio in driver.execute_script(CONTRAST):
+                seen.add(text)
+                if ratio < 4.5:
+                    low.append((text, round(ratio, 2)))
+        driver.execute_script("document.body.click()")
+    results.check("every menu entry reads at 4.5:1 or more, submenus open", not low and "1/100 引違窓" in seen,
+                  repr(sorted(set(low)))[:600])
+
+
 def main(page_path, cli):
     results = Results()
     driver = browser()
@@ -513,6 +677,12 @@ def main(page_path, cli):
         names = [line.split()[0] for line in listed.splitlines() if line.startswith("frm")]
         results.check("dialogs() names the 22 dialogs in zumora-cli's order",
                       len(dialogs) == 22 and dialogs == names, repr(dialogs))
+        # MAIN and the dialogs show from the forms embedded at build time, before the program
+        # is compiled: they must be the program's own.
+        embedded = driver.execute_script("return JSON.parse(document.getElementById('zumora-forms').textContent)")
+        program = driver.execute_script("return window.zumora.forms()")
+        results.check("the forms embedded in the page are the program's forms()",
+                      embedded == program and len(embedded["dialogs"]) == 22, "embedded forms differ")
         with tempfile.TemporaryDirectory(prefix="zumora-web-") as tmp:
             for line, fmt in DRAW + every_dialog_rows(names):
                 status, data, stderr = native(cli, ["draw"] + shlex.split(line), fmt, tmp)
@@ -533,6 +703,10 @@ def main(page_path, cli):
             schedule_and_batch_ui(driver, cli, tmp, results)
             pdf_ui(driver, tmp, results)
             catalogue_ui(driver, cli, tmp, results)
+            texts_ui(driver, results)
+            download_names_ui(driver, tmp, results)
+            wall_ui(driver, cli, tmp, results)
+            menu_contrast_ui(driver, results)
     finally:
         driver.quit()
     print("%d passed, %d failed" % (results.passed, results.failed))
