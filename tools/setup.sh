@@ -54,7 +54,14 @@ web_ifc_dir=/usr/local/src/zumora/web-ifc-0.0.81
 if [ ! -f "$web_ifc_dir/node_modules/web-ifc/web-ifc-api-node.js" ]; then
   command -v npm >/dev/null || apt-get install -y -q --no-install-recommends npm
   mkdir -p "$web_ifc_dir"
-  (cd "$web_ifc_dir" && npm install --no-audit --no-fund --no-save web-ifc@0.0.81)
+  # The package is fetched, checked against the digest it had when it was pinned, and only
+  # then installed (it has no dependencies, so nothing else is fetched).
+  (cd "$web_ifc_dir" && rm -f web-ifc-0.0.81.tgz && npm pack --silent web-ifc@0.0.81 >/dev/null &&
+   digest=$(sha512sum web-ifc-0.0.81.tgz | cut -d' ' -f1) &&
+   if [ "$digest" != d5157a106a67cba8a6ed44a0497327d0761abf2e1508d642a7d515fb37f2d717df92edce04b2f90f1411e3be47320b350827ccbf11b8d5da86b506009064b997 ]; then
+     echo "setup.sh: web-ifc-0.0.81.tgz is not the package pinned (sha512 $digest)" >&2; exit 1
+   fi &&
+   npm install --no-audit --no-fund --no-save --ignore-scripts ./web-ifc-0.0.81.tgz)
 fi
 
 if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
