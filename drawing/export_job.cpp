@@ -96,6 +96,18 @@ std::string DrawnEntities::write(LiveDrawing& live, const PictureOptions& pictur
   return {};
 }
 
+std::optional<std::string> job_warnings(const LiveDrawing& live, bool lenient, std::vector<std::string>& warnings) {
+  warnings = live.warnings();
+  const auto& misread = live.misread_boxes();
+  if (!lenient && !misread.empty()) {
+    std::string refused;
+    for (const auto& m : misread) refused += (refused.empty() ? "" : "; ") + m;
+    return i18n::format(i18n::_("%s (refused; --lenient draws it so)"), {refused});
+  }
+  warnings.insert(warnings.end(), misread.begin(), misread.end());
+  return std::nullopt;
+}
+
 JobResult export_to_file(const ElementStream& elements, Flow flow, const std::filesystem::path& output,
                          const PictureOptions& picture, bool lenient) {
   const auto format = format_for(output);
@@ -106,14 +118,8 @@ JobResult export_to_file(const ElementStream& elements, Flow flow, const std::fi
   DrawnEntities drawn(*format, output);
   Drawing d = draw_elements(elements, flow, [&](LiveDrawing& live) { drawn.take(live); });
   if (!d.live) return {std::move(d.error), {}, 0};
-  std::vector<std::string> warnings = d.live->warnings();
-  const auto& misread = d.live->misread_boxes();
-  if (!lenient && !misread.empty()) {
-    std::string refused;
-    for (const auto& m : misread) refused += (refused.empty() ? "" : "; ") + m;
-    return {i18n::format(i18n::_("%s (refused; --lenient draws it so)"), {refused}), std::move(warnings), 0};
-  }
-  warnings.insert(warnings.end(), misread.begin(), misread.end());
+  std::vector<std::string> warnings;
+  if (auto refused = job_warnings(*d.live, lenient, warnings)) return {std::move(*refused), std::move(warnings), 0};
   if (std::string e = drawn.write(*d.live, picture, {}, d.live->walls()); !e.empty())
     return {std::move(e), std::move(warnings), 0};
   const std::size_t entities = drawn.count(*d.live);

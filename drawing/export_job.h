@@ -75,6 +75,10 @@ struct JobResult {
   std::vector<std::string> notes = {};  // CP932: what the user should know of a good result
 };
 
+// A drawn job's warnings: the drawing's own, then the boxes it read as another number than the
+// whole text says, which refuse the job instead unless `lenient`. The refusal, or nothing.
+std::optional<std::string> job_warnings(const LiveDrawing& live, bool lenient, std::vector<std::string>& warnings);
+
 // A dialog refuses a box that holds no number, or a size of 0 or less, and the job with it;
 // a box it read as another number than the whole text says (LiveDrawing::misread_boxes, "1 200"
 // read as 1200) refuses the job too. `lenient` reads as the dialogs did before they refused

@@ -2,7 +2,6 @@
 
 #include "writers/ifc_export.h"
 #include "writers/output_file.h"
-#include "i18n/translation.h"
 
 namespace zumora::exporter {
 namespace {
@@ -43,14 +42,8 @@ JobResult export_ifc(const ElementStream& elements, Flow flow, const std::filesy
         }
       });
   if (!d.live) return {std::move(d.error), {}, 0};
-  std::vector<std::string> warnings = d.live->warnings();
-  const auto& misread = d.live->misread_boxes();
-  if (!lenient && !misread.empty()) {
-    std::string refused;
-    for (const auto& m : misread) refused += (refused.empty() ? "" : "; ") + m;
-    return {i18n::format(i18n::_("%s (refused; --lenient draws it so)"), {refused}), std::move(warnings), 0};
-  }
-  warnings.insert(warnings.end(), misread.begin(), misread.end());
+  std::vector<std::string> warnings;
+  if (auto refused = job_warnings(*d.live, lenient, warnings)) return {std::move(*refused), std::move(warnings), 0};
   if (!error.empty()) return {std::move(error), std::move(warnings), 0};
   if (std::string e = write_ifc_file(fittings, output); !e.empty()) return {std::move(e), std::move(warnings), 0, std::move(notes)};
   if (plan_height) notes.push_back(plan_height_note);
