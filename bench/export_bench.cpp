@@ -81,7 +81,7 @@ bool write_streamed(const std::string& path, const cadline::Cad& cad) {
   std::optional<cadline::Extents> extents;
   for (const cadline::Entity& e : cad.entities()) cadline::widen(extents, e);
   bool ok = true;
-  const std::string e = ex::write_drawing({cad, cadline::each_of(cad.entities()), extents, {}}, ex::Format::dxf, {},
+  const std::string e = ex::write_drawing({cad, cadline::each_of(cad.entities()), extents, {}, {}}, ex::Format::dxf, {},
                                           [&](std::string_view piece) {
                                             ok = ok && std::fwrite(piece.data(), 1, piece.size(), f) == piece.size();
                                           });

@@ -37,6 +37,9 @@ void draw_entity(pdf::PageContent& page, const cadline::Entity& e) {
     case K::Circle: page.arc(e.center.x, e.center.y, e.radius, 0, 2 * std::numbers::pi); break;
     case K::Arc: page.arc(e.center.x, e.center.y, e.radius, radians(e.start_deg), radians(e.end_deg)); break;
     case K::Text: draw_text(page, e); break;
+    case K::Insert:               // its entities follow it, drawn as they are
+    case K::AttributeDefinition:  // a block's data, not its picture
+      break;
   }
 }
 
