@@ -57,7 +57,7 @@ def section(cli, dialog):
                 note = "（度。この角度だけ回転して作図）" if "(the angle" in line else ""
                 fields.append(f"| {f.group(2)} | {f.group(3) or '（空）'}{note} |")
         elif part == "options":
-            o = re.match(r"\s+(\S+) \((.*?), sets \S+\): (.*)$", line)
+            o = re.match(r"\s+(\S+) \((.*?), sets [^)]*\): (.*)$", line)
             if o:
                 options.append(f"- {o.group(2) or '向き'}：{choices(o.group(3))}")
     if fields:

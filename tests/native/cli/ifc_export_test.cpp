@@ -323,7 +323,10 @@ TEST(IfcExport, OnlyFittingsOrNothingAndNoFileOnError) {
   const CliRun none = run_cli(tmp, "draw frmK1 -o k.ifc");
   EXPECT_NE(none.code, 0);
   EXPECT_NE(none.err.find("no door or window"), std::string::npos) << none.err;
-  const CliRun bad = run_cli(tmp, "draw frmW1_10 W=abc -o w.ifc");
+  // The dialog refuses a width that is no number; read leniently, the model refuses it.
+  const CliRun refused = run_cli(tmp, "draw frmW1_10 W=abc -o w.ifc");
+  EXPECT_EQ(refused.code, 1);
+  const CliRun bad = run_cli(tmp, "draw frmW1_10 W=abc --lenient -o w.ifc");
   EXPECT_NE(bad.code, 0);
   EXPECT_NE(bad.err.find("W=abc is no size"), std::string::npos) << bad.err;
   EXPECT_TRUE(tmp.names().empty()) << "no file, no part file";

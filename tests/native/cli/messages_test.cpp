@@ -137,15 +137,17 @@ TEST(Messages, TheProgramSpeaksTheLocalesLanguage) {
       {"draw frmW1_10 -o out.txt", japanese, 2,
        utf8(u8"zumora-cli: 出力の拡張子は .scr、.dxf、.svg、.pdf、.json、.ifc のどれかです\n")},
       {"batch missing.txt -o out.dxf", japanese, 1, utf8(u8"zumora-cli: バッチファイル「missing.txt」を読めません\n")},
-      {"paint", japanese, 2, utf8(u8"zumora-cli: 不明なコマンド「paint」(list、draw、batch、schedule、catalogue)\n")},
+      {"paint", japanese, 2, utf8(u8"zumora-cli: 不明なコマンド「paint」(list、draw、batch、schedule、count、catalogue)\n")},
       // The routine's own messages are the dialog's, Japanese in both.
       {"draw frmW1_10 D=abc --flow lt2000 -o out.dxf", english, 1,
        utf8(u8"zumora-cli: frmW1_10: Ｄ：壁厚 の「abc」は数値として読めません。\n")},
       // A box read otherwise than its text says is told by its label, however it was named.
-      {"draw frmW1_10 Text1=abc -o out.dxf", japanese, 0,
+      {"draw frmW1_10 Text1=abc --lenient -o out.dxf", japanese, 0,
        utf8(u8"zumora-cli: 警告: frmW1_10: Ｗ：有効幅 の「abc」は、ダイアログの読み方では 0 です\n")},
       {"draw frmW1_10 W=12abc --strict -o out.dxf", japanese, 1,
-       utf8(u8"zumora-cli: frmW1_10: Ｗ：有効幅 の「12abc」は、ダイアログの読み方では 12 です (--strict のため描きません)\n")},
+       utf8(u8"zumora-cli: frmW1_10: Ｗ：有効幅 の「12abc」は数値として読めません。\n")},
+      {"draw frmW1_10 'W=1 200' -o out.dxf", japanese, 1,
+       utf8(u8"zumora-cli: frmW1_10: Ｗ：有効幅 の「1 200」は、ダイアログの読み方では 1200 です (描きません。--lenient を付けるとそのまま描きます)\n")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale + " " + c.args);
@@ -169,7 +171,8 @@ TEST(Messages, TheManualPagesKeepTheHelpWhole) {
   const std::string japanese = read_file(ZUMORA_CLI_MAN_DIR "/ja/zumora-cli.1");
   const std::string synopsis =
       ".nf\nzumora\\-cli list [DIALOG]\nzumora\\-cli draw DIALOG [BOX=VALUE ...] [\\-\\-option GROUP=INDEX ...] "
-      "[\\-\\-at X,Y] [\\-\\-angle A]\n                  [\\-\\-wall X1,Y1 X2,Y2 X3,Y3]\n";
+      "[\\-\\-at X,Y] [\\-\\-angle A]\n                  [\\-\\-wall X1,Y1 X2,Y2 X3,Y3] "
+      "[\\-\\-mark AW1 [\\-\\-mark\\-side in|out] [\\-\\-room NAME]]\n";
   EXPECT_NE(english.find(".SH SYNOPSIS\n" + synopsis), std::string::npos) << english.substr(0, 600);
   EXPECT_NE(english.find(utf8(u8"(hikichigai\\-door, 引違い戸;")), std::string::npos);
   EXPECT_EQ(english.find("??"), std::string::npos);

@@ -37,11 +37,18 @@ std::vector<std::string> page_sizes(const std::string& info) {
 }
 
 // Each word pdftotext finds, with its left and right edge in points.
+// Each word's extent along its run: across the page for a word set horizontally, up it for a
+// word turned a quarter (a height's dimension figure), where the extent across is the font's
+// height and so differs between fonts.
 std::multimap<std::string, std::pair<double, double>> words_across(const std::string& html) {
   std::multimap<std::string, std::pair<double, double>> words;
-  const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
-    words.insert({(*it)[3], {std::stod((*it)[1]), std::stod((*it)[2])}});
+  const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it) {
+    const double x0 = std::stod((*it)[1]), y0 = std::stod((*it)[2]), x1 = std::stod((*it)[3]), y1 = std::stod((*it)[4]);
+    const std::string text = (*it)[5];
+    const bool turned = text.size() > 1 && y1 - y0 > x1 - x0;
+    words.insert({text, turned ? std::pair{y0, y1} : std::pair{x0, x1}});
+  }
   return words;
 }
 

@@ -382,7 +382,9 @@ TEST(Schedule, ASheetTakenAwayAsItIsDrawnIsTheSameSheetAndFile) {
                                                                                 : "scr");
     const CliRun run = run_cli(tmp, "schedule list.csv -o " + name);
     ASSERT_EQ(run.code, 0) << name << ": " << run.err;
-    const Exported expected = export_drawing(whole.live->cad(), format);
+    std::vector<PdfPage> paper;  // the sheets, as the command prints them
+    for (const auto& s : whole.sheets) paper.push_back({s.left, s.bottom, s.right, s.top});
+    const Exported expected = export_drawing(whole.live->cad(), format, {}, paper);
     ASSERT_EQ(expected.error, "");
     EXPECT_TRUE(read_file(tmp.file(name)) == expected.bytes) << name << " differs from the sheet held whole";
   }
