@@ -76,6 +76,12 @@ const std::string* MessageCatalogue::find(std::string_view english) const {
   return it == texts_.end() ? nullptr : &it->second;
 }
 
+std::string_view compiled_catalogue(std::string_view language) {
+  for (const CompiledCatalogue& c : compiled_catalogues())
+    if (c.language == language) return c.mo;
+  return {};
+}
+
 void use_language(std::string_view language) {
   State& s = state();
   s.language = language;
